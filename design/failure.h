@@ -7,25 +7,25 @@ namespace design {
 // Why a calculation was abandoned. Each cause names the input at fault as the
 // designer sees it; FailureMessage() turns it into the words shown to the designer.
 enum class Cause {
-    SlopeHorizontalZero,        // Roadside Slope: H is 0 or empty, so V / H cannot be formed
-    NumberTooLarge,             // a box holds a number beyond the range of a double
-    SpeedZeroWithFlareFormula,  // Design Speed 0 with "Anchored/Unanchored Barrier"
-    SpeedNegativeWithFlareFormula, // negative Design Speed with a flare formula
-    FlareRateOutOfRange,        // the flare rate does not fit a single-precision number
-    RunoutLengthOutOfRange,     // runout-length formula outside -32768..32767
-    RunoutLengthZero,           // LR is 0: the length-of-need equation divides by it
+    SlopeHorizontalZero,         // Roadside Slope: H is 0 or empty, so V / H cannot be formed
+    NumberTooLarge,              // a box holds a number beyond the range of a double
+    ArithmeticOverflow,          // an intermediate result beyond the range of a double
+    SpeedNotPositiveForFlare,    // Design Speed 0 or negative with "Anchored/Unanchored Barrier"
+    FlareRateOutOfRange,         // the flare rate does not fit a single-precision number
+    RunoutLengthOutOfRange,      // runout-length formula outside -32768..32767
+    RunoutLengthZero,            // LR is 0: the length-of-need equation divides by it
     LengthOfNeedDenominatorZero, // f + LA / LR is 0 (no flare rate and no lateral extent)
-    LengthOfNeedOutOfRange,     // a length of need outside -32768..32767
-    ArithmeticOverflow,         // an intermediate result beyond the range of a double
-    NoFlareOption,              // straight highway with no flare-rate option chosen
-    RadiusZero,                 // Radius of Curvature 0 or empty
-    RadiusEqualsLaneWidth,      // R = L3: the opposing base radius R - L3 is 0
-    RadiusTooSmall,             // a square root of a negative number in the arc geometry
-    WorkAreaOutOfRange,         // Length of Work Area outside -32768..32767
-    FlareRateTextZero,          // final calculation: Flare Rate box is 0 or empty
-    RunoutLengthTextOutOfRange, // final calculation: Runout Length box outside 16 bits
-    RunoutLengthTextZero,       // final calculation: Runout Length box 0 or empty
-    TotalOutOfRange,            // the total length of barrier is beyond a double
+    LengthOfNeedOutOfRange,      // a length of need outside -32768..32767
+    NoFlareOption,               // straight highway with no flare-rate option chosen
+    RadiusZero,                  // Radius of Curvature 0 or empty
+    RadiusEqualsLaneWidth,       // R = L3: the opposing base radius R - L3 is 0
+    RadiusTooSmall,              // a square root of a negative number in the arc geometry
+    WorkAreaOutOfRange,          // final calculation: Length of Work Area outside 16 bits
+    FlareRateTextZero,           // final calculation: Flare Rate box 0, empty or too small
+    RunoutLengthTextOutOfRange,  // final calculation: Runout Length box outside 16 bits
+    RunoutLengthTextZero,        // final calculation: Runout Length box 0 or empty
+    ChosenLateralExtentZero,     // final calculation: f + LA / LR is 0 (LA empty, no flare rate)
+    TotalOutOfRange,             // the kept Xo text on Form3 is beyond the range of a double
 };
 
 // The designer's words for a cause: what is wrong, in the captions of the forms,

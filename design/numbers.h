@@ -1,0 +1,45 @@
+#pragma once
+
+// The number rules every figure of a design goes through: how a box's text is
+// read, how results are rounded to whole feet, single precision for the flare
+// rate, values that may stay empty, and how numbers are written back as text.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace design {
+
+// The numeric-prefix reading of a text box. Blanks, tabs and line feeds are
+// skipped wherever they stand; then the longest leading number is taken (sign,
+// digits, one point, exponent E/e with optional sign), or a "&H"/"&O" hex or
+// octal integer. Text that does not begin with a number reads as 0, so an empty
+// box is 0, "45 mph" is 45, "6,000" is 6 and "1 500" is 1500. Empty result: the
+// number lies beyond the range of a double.
+std::optional<double> ParseNumber(std::string_view text);
+
+// Rounds half to even to a signed 16-bit integer. Values from -32768.5 up to,
+// but not including, 32767.5 fit; anything else (NaN included) gives no value.
+std::optional<std::int16_t> RoundToInt16(double value);
+
+// Rounds to the nearest single-precision value; no value when it lies beyond
+// the single range (or is NaN).
+std::optional<float> ToSingle(double value);
+
+// A lateral extent or a curve factor that no table or formula may have set.
+using MaybeEmpty = std::optional<double>;
+
+// Arithmetic on values that may stay empty: empty counts as 0, and the result
+// is always a number, never empty.
+double NumberOf(const MaybeEmpty& value);
+double Times(const MaybeEmpty& left, const MaybeEmpty& right);
+
+// Text forms: no leading blank, no plus sign, no grouping, "-" for negatives,
+// the point as decimal separator and "0" before it for values below 1.
+std::string IntegerText(std::int16_t value);
+std::string SingleText(float value);   // 7 significant digits
+std::string DoubleText(double value);  // 15 significant digits
+std::string ValueText(const MaybeEmpty& value); // empty text for an empty value
+
+} // namespace design

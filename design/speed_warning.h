@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace design {
+
+// The warning for a design speed the clear-zone tables hold no row for: above
+// 40 mph and not a multiple of 5, or above 70 mph. No warning otherwise.
+std::optional<std::string> SpeedWarning(double Vd);
+
+} // namespace design
