@@ -1,0 +1,220 @@
+#include "app/controls.h"
+
+#include "app/runtime.h"
+#include "app/twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace app {
+
+// A picture box's sunken border, two pixels on each side as on the platform the
+// forms were laid out for.
+PictureControl::PictureControl(bool bordered, QWidget* parent) : QFrame(parent) {
+    setProperty("krvPictureBox", true);
+    if (bordered)
+        setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureControl::SetSketch(figures::Sketch sketch) {
+    sketch_ = sketch;
+    update();
+}
+
+void PictureControl::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (!sketch_)
+        return;
+    QPainter painter(this);
+    const QRect inner = contentsRect();
+    painter.setClipRect(inner);
+    figures::Draw(*sketch_, painter, QRectF(inner.topLeft(), QSizeF(figures::PixelSize(*sketch_))));
+}
+
+LineControl::LineControl(const QLineF& twips, int widthPx, LineStyle style, QWidget* parent)
+    : QWidget(parent), twips_(twips), widthPx_(widthPx), style_(style) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    const QPoint inner = InnerOrigin(*parent);
+    const QPoint p1(TwipsToPixels(static_cast<float>(twips.x1())),
+                    TwipsToPixels(static_cast<float>(twips.y1())));
+    const QPoint p2(TwipsToPixels(static_cast<float>(twips.x2())),
+                    TwipsToPixels(static_cast<float>(twips.y2())));
+    const QRect box = QRect(p1, p2).normalized().adjusted(-widthPx, -widthPx, widthPx, widthPx);
+    origin_ = box.topLeft();
+    setGeometry(box.translated(inner));
+    setProperty("krvTwipsLine", twips);
+}
+
+void LineControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::WindowText));
+    pen.setWidth(widthPx_);
+    switch (style_) {
+    case LineStyle::Solid: pen.setStyle(Qt::SolidLine); break;
+    case LineStyle::Dotted: pen.setStyle(Qt::DotLine); break;
+    case LineStyle::Dashed: pen.setStyle(Qt::DashLine); break;
+    case LineStyle::DashDot: pen.setStyle(Qt::DashDotLine); break;
+    }
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
+    const QPoint p1(TwipsToPixels(static_cast<float>(twips_.x1())),
+                    TwipsToPixels(static_cast<float>(twips_.y1())));
+    const QPoint p2(TwipsToPixels(static_cast<float>(twips_.x2())),
+                    TwipsToPixels(static_cast<float>(twips_.y2())));
+    painter.drawLine(p1 - origin_, p2 - origin_);
+}
+
+ShapeControl::ShapeControl(bool circle, QWidget* parent) : QWidget(parent), circle_(circle) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ShapeControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setBrush(Qt::NoBrush);
+    const QRect outline = rect().adjusted(0, 0, -1, -1);
+    if (circle_)
+        painter.drawEllipse(outline);
+    else
+        painter.drawRect(outline);
+}
+
+namespace {
+
+Qt::Alignment AlignmentOf(Align align) {
+    switch (align) {
+    case Align::Centre: return Qt::AlignHCenter;
+    case Align::Right: return Qt::AlignRight;
+    case Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+void SetBackground(QWidget& w, Colour colour) {
+    if (colour == Colour::Default)
+        return;
+    w.setAutoFillBackground(true);
+    if (colour == Colour::White) {
+        QPalette palette = w.palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        w.setPalette(palette);
+        return;
+    }
+    w.setBackgroundRole(RoleOf(colour));
+    if (colour == Colour::Highlight)
+        w.setForegroundRole(QPalette::HighlightedText);
+}
+
+QWidget* CreateControl(const ControlSpec& spec, QWidget& container) {
+    const QString caption = QString::fromUtf8(spec.caption);
+    switch (spec.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(caption, &container);
+        label->setTextFormat(Qt::PlainText);
+        // A label's caption starts at its top and wraps at blanks within its width.
+        label->setAlignment(AlignmentOf(spec.align) | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setMargin(0);
+        label->setIndent(0);
+        if (spec.bordered)
+            label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        return label;
+    }
+    case ControlKind::TextBox: {
+        auto* box = new QLineEdit(QString::fromUtf8(spec.text), &container);
+        box->setAlignment(AlignmentOf(spec.align) | Qt::AlignVCenter);
+        return box;
+    }
+    case ControlKind::Button: {
+        auto* button = new QPushButton(caption, &container);
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    }
+    case ControlKind::Option: return new QRadioButton(caption, &container);
+    case ControlKind::Frame: return new QGroupBox(caption, &container);
+    case ControlKind::PictureBox: return new PictureControl(spec.bordered, &container);
+    case ControlKind::VScrollBar:
+    case ControlKind::HScrollBar: {
+        auto* bar = new QScrollBar(
+            spec.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal, &container);
+        bar->setRange(0, 100);
+        bar->setSingleStep(10);
+        bar->setPageStep(10);
+        bar->setFocusPolicy(Qt::StrongFocus);
+        return bar;
+    }
+    case ControlKind::Line:
+        return new LineControl(QLineF(spec.left, spec.top, spec.width, spec.height),
+                               spec.lineWidth, spec.lineStyle, &container);
+    case ControlKind::Rectangle:
+    case ControlKind::Circle:
+        return new ShapeControl(spec.kind == ControlKind::Circle, &container);
+    }
+    return nullptr;
+}
+
+// Labels, lines and shapes are drawn on their container's own surface, under
+// every control that is a window of its own.
+bool IsLightweight(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::Line ||
+           kind == ControlKind::Rectangle || kind == ControlKind::Circle;
+}
+
+} // namespace
+
+void BuildForm(QWidget& form, const FormLayout& layout) {
+    form.setWindowTitle(QString::fromUtf8(layout.caption));
+    form.setFixedSize(TwipsToPixels(layout.clientWidth), TwipsToPixels(layout.clientHeight));
+
+    std::map<std::string, QWidget*> byName;
+    std::vector<QWidget*> windowed;
+    for (const ControlSpec& spec : layout.controls) {
+        QWidget* container = &form;
+        if (spec.container) {
+            auto found = byName.find(spec.container);
+            Q_ASSERT_X(found != byName.end(), "BuildForm", spec.container);
+            container = found->second;
+        }
+        QWidget* control = CreateControl(spec, *container);
+        control->setObjectName(QString::fromUtf8(spec.name));
+        if (spec.kind != ControlKind::Line)
+            SetTwipsGeometry(*control, QRectF(spec.left, spec.top, spec.width, spec.height));
+        if (spec.font != FontKind::Form)
+            control->setFont(FontOf(spec.font));
+        SetBackground(*control, spec.back);
+        if (!spec.visible)
+            control->setVisible(false);
+        if (!IsLightweight(spec.kind))
+            windowed.push_back(control);
+        if (IsLightweight(spec.kind))
+            control->setFocusPolicy(Qt::NoFocus);
+        byName[spec.name] = control;
+    }
+    for (QWidget* control : windowed)
+        control->raise();
+
+    QWidget* previous = nullptr;
+    for (const char* name : layout.tabOrder) {
+        QWidget* control = byName.at(name);
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+    byName.at(layout.firstFocus)->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace app

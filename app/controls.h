@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/layout.h"
+
+#include "resources/figures.h"
+
+#include <QFrame>
+#include <QLineF>
+#include <QWidget>
+
+#include <optional>
+
+namespace app {
+
+// A picture box: an optional sunken border, and inside it either nothing or one
+// sketch figure drawn unscaled from the top-left corner of the inner area and
+// cut off at the border.
+class PictureControl : public QFrame {
+    Q_OBJECT
+public:
+    explicit PictureControl(bool bordered, QWidget* parent);
+    void SetSketch(figures::Sketch sketch);
+    std::optional<figures::Sketch> Sketch() const { return sketch_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::optional<figures::Sketch> sketch_;
+};
+
+// A line of a drawing, between two points in twips of its container. It takes
+// no mouse and no focus; its widget only spans the line's bounding box.
+class LineControl : public QWidget {
+    Q_OBJECT
+public:
+    LineControl(const QLineF& twips, int widthPx, LineStyle style, QWidget* parent);
+    QLineF Twips() const { return twips_; }
+    int WidthPx() const { return widthPx_; }
+    LineStyle Style() const { return style_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QLineF twips_;
+    int widthPx_;
+    LineStyle style_;
+    QPoint origin_; // the container's pixel that is this widget's (0, 0)
+};
+
+// An unfilled rectangle or circle outline of a drawing.
+class ShapeControl : public QWidget {
+    Q_OBJECT
+public:
+    ShapeControl(bool circle, QWidget* parent);
+    bool IsCircle() const { return circle_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool circle_;
+};
+
+// Creates the layout's controls on `form`, each with its objectName, and sets
+// the tab order and the control that has the focus when the form is shown.
+void BuildForm(QWidget& form, const FormLayout& layout);
+
+} // namespace app

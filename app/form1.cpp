@@ -1,0 +1,89 @@
+#include "app/forms.h"
+
+#include "app/controls.h"
+#include "app/layout.h"
+#include "app/replay.h"
+#include "app/runtime.h"
+#include "app/scrolling.h"
+#include "app/texts.h"
+
+#include "design/calculations.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace app {
+
+Form1::Form1() : FormBase(design::FormId::Form1) {
+    BuildForm(*this, Form1Layout());
+    // The start-up form stands in the middle of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    connect(Control<QPushButton>("Calculate"), &QPushButton::clicked, this, &Form1::CalculateClick);
+    connect(Control<QPushButton>("Forward"), &QPushButton::clicked, this, &Form1::ForwardClick);
+    // An option's Click is its becoming the chosen one, by mouse or by arrow keys.
+    connect(Control<QRadioButton>("optCur"), &QRadioButton::toggled, this, [this](bool chosen) {
+        if (chosen)
+            optCurClick();
+    });
+    connect(Control<QRadioButton>("optStr"), &QRadioButton::toggled, this, [this](bool chosen) {
+        if (chosen)
+            optStrClick();
+    });
+    connect(Control<QScrollBar>("VScroll1"), &QScrollBar::valueChanged, this,
+            &Form1::ScrollSurfaceVertical);
+    connect(Control<QScrollBar>("HScroll1"), &QScrollBar::valueChanged, this,
+            &Form1::ScrollSurfaceHorizontal);
+}
+
+void Form1::CalculateClick() {
+    design::LengthOfNeedInput in;
+    in.Text1 = Text("Text1").toStdString();
+    in.Text2 = Text("Text2").toStdString();
+    in.Text3 = Text("Text3").toStdString();
+    in.Text6 = Text("Text6").toStdString();
+    in.Text4 = Text("Text4").toStdString();
+    in.Text5 = Text("Text5").toStdString();
+    in.Text7 = Text("Text7").toStdString();
+    in.txtRad = Text("txtRad").toStdString();
+    in.optFore = Chosen("optFore");
+    in.optBack = Chosen("optBack");
+    in.optLane1 = Chosen("optLane1");
+    in.optLane2 = Chosen("optLane2");
+    in.optStr = Chosen("optStr");
+    in.optCur = Chosen("optCur");
+    in.Flare2 = Chosen("Flare2");
+    in.Flare3 = Chosen("Flare3");
+    in.Flare4 = Chosen("Flare4");
+    Replay(design::CalculateLengthOfNeed(in));
+}
+
+void Form1::ForwardClick() { ShowForm(design::FormId::Form2); }
+
+void Form1::optCurClick() {
+    // The radius pair is already in view behind the explanation.
+    Control("labRad")->setVisible(true);
+    Control("txtRad")->setVisible(true);
+    MsgBox(QString::fromUtf8(kCurveExplanation));
+}
+
+void Form1::optStrClick() {
+    Control("labRad")->setVisible(false);
+    Control("txtRad")->setVisible(false);
+}
+
+void Form1::ScrollSurfaceVertical() {
+    ScrollCarrierVertical(*Control<QScrollBar>("VScroll1"), *Control("PicForm1"),
+                          *Control("Picture2"));
+}
+
+void Form1::ScrollSurfaceHorizontal() {
+    ScrollCarrierHorizontal(*Control<QScrollBar>("HScroll1"), *Control("PicForm1"),
+                            *Control("Picture2"));
+}
+
+} // namespace app

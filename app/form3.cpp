@@ -1,0 +1,58 @@
+#include "app/forms.h"
+
+#include "app/controls.h"
+#include "app/layout.h"
+#include "app/print_handler.h"
+#include "app/runtime.h"
+#include "app/scrolling.h"
+#include "app/sketch_selection.h"
+
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace app {
+
+Form3::Form3() : FormBase(design::FormId::Form3) {
+    BuildForm(*this, Form3Layout());
+    Control<PictureControl>("Picture3")->SetSketch(figures::Sketch::StraightTwoLane);
+    Control<PictureControl>("Picture4")->SetSketch(figures::Sketch::StraightMultilane);
+    Control<PictureControl>("Picture5")->SetSketch(figures::Sketch::Curved);
+
+    connect(Control<QPushButton>("cmdSketch"), &QPushButton::clicked, this,
+            &Form3::cmdSketchClick);
+    connect(Control<QPushButton>("cmdBack2"), &QPushButton::clicked, this, &Form3::cmdBack2Click);
+    connect(Control<QPushButton>("Exit"), &QPushButton::clicked, this, &Form3::ExitClick);
+    connect(Control<QPushButton>("cmdPrinter"), &QPushButton::clicked, this,
+            [] { PrintReportClicked(); });
+    connect(Control<QScrollBar>("VScroll3"), &QScrollBar::valueChanged, this,
+            &Form3::ScrollSurfaceVertical);
+    connect(Control<QScrollBar>("HScroll3"), &QScrollBar::valueChanged, this,
+            &Form3::ScrollSurfaceHorizontal);
+}
+
+void Form3::cmdSketchClick() {
+    const Form1& form1 = TheForm1();
+    const auto selection = SelectSketch(form1.Chosen("optCur"), form1.Chosen("optStr"),
+                                        form1.Chosen("optLane1"), form1.Chosen("optLane2"));
+    if (!selection)
+        return;
+    Control("Picture3")->setVisible(selection->picture3);
+    Control("Picture4")->setVisible(selection->picture4);
+    Control("Picture5")->setVisible(selection->picture5);
+}
+
+void Form3::cmdBack2Click() { ShowForm(design::FormId::Form2); }
+
+void Form3::ExitClick() { EndProgram(); }
+
+void Form3::ScrollSurfaceVertical() {
+    ScrollCarrierVertical(*Control<QScrollBar>("VScroll3"), *Control("PicForm3"),
+                          *Control("Picture1"));
+}
+
+void Form3::ScrollSurfaceHorizontal() {
+    ScrollCarrierHorizontal(*Control<QScrollBar>("HScroll3"), *Control("PicForm3"),
+                            *Control("Picture1"));
+}
+
+} // namespace app
