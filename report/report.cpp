@@ -30,7 +30,7 @@ QString FailureMessage(const PrintFailure& failure) {
 
 QString ReportFontFamily() {
     // DejaVu Sans shares Verdana's wide letters and large x-height, so the lines keep about their length.
-    for (const QString family : {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")})
+    for (const QString& family : {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")})
         if (QFontDatabase::hasFamily(family))
             return family;
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();

@@ -1,0 +1,198 @@
+#include "app/forms.h"
+#include "app/print_handler.h"
+#include "app/runtime.h"
+#include "tests/report/pdf_reader.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using report::DialogAnswer;
+using report_test::Lines;
+using report_test::ReadPdf;
+using report_test::TextLine;
+
+namespace {
+
+// Answers the printer dialog as a designer would: "Print to File (PDF)" and OK,
+// or Cancel.
+class AnsweringDialog : public report::PrinterDialog {
+public:
+    DialogAnswer Ask(QPrinter& printer) override {
+        ++asked;
+        if (cancel)
+            return {DialogAnswer::Outcome::Cancelled, QPageLayout::Portrait};
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return {DialogAnswer::Outcome::Accepted, QPageLayout::Portrait};
+    }
+    QString file;
+    bool cancel = false;
+    int asked = 0;
+};
+
+class PrintHandlerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::UnloadAllForms();
+        previousMessages_ = app::SetMessageHandler([this](const QString& text) { messages.push_back(text); });
+        previousDialog_ = app::SetPrinterDialog(&dialog);
+        dialog.file = dir_.filePath(QStringLiteral("report.pdf"));
+        // No modal window may stand in a test's way: fail it and close it.
+        QObject::connect(&watchdog_, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "unexpected modal window: " << modal->windowTitle().toStdString();
+                modal->close();
+            }
+        });
+        watchdog_.start(100);
+    }
+    void TearDown() override {
+        watchdog_.stop();
+        app::SetPrinterDialog(previousDialog_);
+        app::SetMessageHandler(previousMessages_);
+        app::UnloadAllForms();
+    }
+
+    static void Type(app::FormBase& form, const char* box, const char* text) {
+        auto* edit = form.Control<QLineEdit>(QString::fromLatin1(box));
+        ASSERT_NE(edit, nullptr) << box;
+        edit->setFocus();
+        edit->selectAll();
+        edit->insert(QString::fromUtf8(text));
+    }
+    static void Click(app::FormBase& form, const char* name) {
+        auto* button = form.Control<QAbstractButton>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr) << name;
+        button->click();
+    }
+
+    // The straight worked example typed into the three forms, and its figure shown.
+    void FillStraightDesign() {
+        app::Form1& form1 = app::TheForm1();
+        for (const auto& [box, text] : {std::pair{"txtPro", "P-17 North"}, {"Text1", "5000"}, {"Text2", "60"},
+                                        {"Text3", "10"}, {"Text6", "1"}, {"Text4", "50"}, {"Text5", "8"},
+                                        {"Text7", "12"}})
+            Type(form1, box, text);
+        for (const char* option : {"optFore", "optLane1", "optStr", "Flare2"})
+            Click(form1, option);
+        app::Form2& form2 = app::TheForm2();
+        for (const auto& [box, text] : {std::pair{"txtFlare", "17.31624"}, {"txtLR", "400"}, {"txtLamin", "26"},
+                                        {"txtLamax", "30"}, {"txtLa", "28"}, {"txtLWA", "300"}})
+            Type(form2, box, text);
+        app::Form3& form3 = app::TheForm3();
+        for (const auto& [box, text] : {std::pair{"txtKRV1", "179"}, {"txtKRV2", "145"}, {"txtLOBN", "624"}})
+            Type(form3, box, text);
+        Click(form3, "cmdSketch");
+    }
+
+    AnsweringDialog dialog;
+    std::vector<QString> messages;
+
+private:
+    QTemporaryDir dir_;
+    QTimer watchdog_;
+    app::MessageHandler previousMessages_;
+    report::PrinterDialog* previousDialog_ = nullptr;
+};
+
+TEST_F(PrintHandlerTest, PrintPutsWhatTheFormsHoldOnThePage) {
+    FillStraightDesign();
+    app::TheForm3().show();
+    Click(app::TheForm3(), "cmdPrinter");
+    EXPECT_EQ(dialog.asked, 1);
+    EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+
+    const auto pages = ReadPdf(dialog.file);
+    ASSERT_EQ(pages.size(), 1u);
+    const QMarginsF margins = app::ReportPrinter().pageLayout().margins(QPageLayout::Millimeter);
+    std::vector<QString> texts;
+    for (const TextLine& line : Lines(pages[0])) {
+        texts.push_back(line.text);
+        if (line.text.startsWith(QStringLiteral("Traffic Volume"))) {
+            EXPECT_NEAR(line.left - margins.left(), 20, 0.6);
+        }
+    }
+    // The lines that carry a box of each form, and an option line of Form1.
+    for (const char* expected : {"Project Number : P-17 North", "Traffic Volume = 5000 adt",
+                                 "Roadside Slope = 10/1 (H/V)", "Highway Config. = 2 Lane 2 Way",
+                                 "Flare Rate = 17.31624/ 1", "The Lateral Extent of Area of Concern Chosen (LA) = 28 ft",
+                                 "Total Length of Barrier Needed (KRV) = 624 ft"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), QString::fromUtf8(expected)), texts.end()) << expected;
+    EXPECT_EQ(texts.size(), 22u);
+
+    // The straight two-lane figure, 185.2 x 43.4 mm at (10, 180) mm.
+    constexpr int kDpi = 100;
+    const QImage page = report_test::RenderPage(dialog.file, kDpi);
+    const QRectF figure(margins.left() + 10, margins.top() + 180, 185.2, 43.4);
+    EXPECT_FALSE(report_test::DarkPixelsMm(page, kDpi, figure).isEmpty()) << "no figure on the page";
+}
+
+// The report reads the figure the form shows, even while Form3 itself is hidden,
+// and reads a closed form as the fresh one a reference creates.
+TEST_F(PrintHandlerTest, ReportReadsTheShownFigureAndFreshFormsOfClosedOnes) {
+    FillStraightDesign();
+    ASSERT_FALSE(app::TheForm3().isVisible());
+    EXPECT_EQ(app::GatherReportData().sketch, figures::Sketch::StraightTwoLane);
+
+    Click(app::TheForm1(), "optLane2");
+    EXPECT_EQ(app::GatherReportData().sketch, figures::Sketch::StraightTwoLane)
+        << "the figure changes only with \"Sketch Figure\"";
+    Click(app::TheForm3(), "cmdSketch");
+    EXPECT_EQ(app::GatherReportData().sketch, figures::Sketch::StraightMultilane);
+
+    app::TheForm1().show();
+    app::TheForm1().close();
+    const report::ReportData data = app::GatherReportData();
+    EXPECT_TRUE(data.Text1.isEmpty());
+    EXPECT_FALSE(data.optFore || data.optBack || data.optLane1 || data.optLane2 || data.optStr ||
+                 data.optCur || data.Flare2 || data.Flare3 || data.Flare4);
+    EXPECT_EQ(data.txtLa, QStringLiteral("28")) << "Form2 stays as typed";
+}
+
+TEST_F(PrintHandlerTest, CancelPrintsNothingAndSaysNothing) {
+    FillStraightDesign();
+    dialog.cancel = true;
+    Click(app::TheForm3(), "cmdPrinter");
+    EXPECT_EQ(dialog.asked, 1);
+    EXPECT_FALSE(QFile::exists(dialog.file));
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PrintHandlerTest, AFileThatCannotBeWrittenIsToldOnceAndNothingTypedIsLost) {
+    FillStraightDesign();
+    dialog.file = QStringLiteral("/nonexistent-folder/report.pdf");
+    Click(app::TheForm3(), "cmdPrinter");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(messages[0].contains(dialog.file)) << messages[0].toStdString();
+    EXPECT_EQ(app::TheForm1().Text(QStringLiteral("Text1")), QStringLiteral("5000"));
+    EXPECT_EQ(app::TheForm3().Text(QStringLiteral("txtLOBN")), QStringLiteral("624"));
+
+    // The program goes on: the next print, to a folder that exists, comes out.
+    QTemporaryDir dir;
+    dialog.file = dir.filePath(QStringLiteral("again.pdf"));
+    Click(app::TheForm3(), "cmdPrinter");
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(ReadPdf(dialog.file).size(), 1u);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app::InitApplication(app);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,545 @@
+#include "report/page.h"
+#include "report/printer_dialog.h"
+#include "report/report.h"
+#include "tests/report/pdf_reader.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+using report::DialogAnswer;
+using report::PrintFailure;
+using report::ReportData;
+using report_test::Lines;
+using report_test::ReadPdf;
+using report_test::TextLine;
+
+namespace {
+
+// A sheet with margins that differ on every side, so that a page measured from
+// the wrong corner, or centred on the sheet instead of the printable width, shows.
+constexpr double kLeftMargin = 12, kTopMargin = 8, kRightMargin = 6, kBottomMargin = 10;
+constexpr double kTolerance = 0.6; // mm: a misplaced line is off by whole millimetres
+
+// Answers as a designer would: "Print to File (PDF)" with `file`, or a cancel, or
+// a dialog that could not be shown. Like the platform dialog it reports the
+// orientation chosen; it leaves applying it to the report.
+class AnsweringDialog : public report::PrinterDialog {
+public:
+    AnsweringDialog(DialogAnswer answer, QString file) : answer_(answer), file_(std::move(file)) {}
+    DialogAnswer Ask(QPrinter& printer) override {
+        ++asked;
+        if (answer_.outcome == DialogAnswer::Outcome::Accepted) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file_);
+        }
+        return answer_;
+    }
+    int asked = 0;
+
+private:
+    DialogAnswer answer_;
+    QString file_;
+};
+
+DialogAnswer Accepted(QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+    return {DialogAnswer::Outcome::Accepted, orientation};
+}
+
+void SetUpSheet(QPrinter& printer, QPageLayout::Orientation orientation) {
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(orientation);
+    printer.setPageMargins(QMarginsF(kLeftMargin, kTopMargin, kRightMargin, kBottomMargin),
+                           QPageLayout::Millimeter);
+}
+
+// The worked example of the straight highway (Form1 inputs, Form2's calculated
+// texts), with a chosen LA, a work area and results typed as a designer might.
+ReportData WorkedExample() {
+    ReportData d;
+    d.txtPro = QStringLiteral("KRV-2024/17a");
+    d.Text1 = QStringLiteral("5000");
+    d.Text2 = QStringLiteral("60");
+    d.Text3 = QStringLiteral("10");
+    d.Text6 = QStringLiteral("1");
+    d.Text4 = QStringLiteral("50");
+    d.Text5 = QStringLiteral("8");
+    d.Text7 = QStringLiteral("12");
+    d.txtRad = QStringLiteral("1000");
+    d.optFore = true;
+    d.optLane1 = true;
+    d.optStr = true;
+    d.Flare2 = true;
+    d.txtFlare = QStringLiteral("17.31624");
+    d.txtLR = QStringLiteral("400");
+    d.txtLamin = QStringLiteral("26");
+    d.txtLamax = QStringLiteral("30");
+    d.txtLa = QStringLiteral("28");
+    d.txtLWA = QStringLiteral("300");
+    d.txtKRV1 = QStringLiteral("179");
+    d.txtKRV2 = QStringLiteral("145");
+    d.txtLOBN = QStringLiteral("624");
+    return d;
+}
+
+class ReportTest : public ::testing::Test {
+protected:
+    QString File(const QString& name) const { return dir_.filePath(name); }
+
+    // Prints `data` through the dialog answer onto an A4 sheet; returns the PDF's path.
+    QString Print(const ReportData& data, QPageLayout::Orientation orientation = QPageLayout::Portrait,
+                  std::optional<PrintFailure>* failure = nullptr) {
+        const QString file = File(QStringLiteral("report%1.pdf").arg(++prints_));
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpSheet(printer, QPageLayout::Portrait);
+        AnsweringDialog dialog(Accepted(orientation), file);
+        const auto result = report::PrintReport(printer, dialog, data);
+        if (failure)
+            *failure = result;
+        else
+            EXPECT_FALSE(result) << "print failed";
+        return file;
+    }
+
+    // The page's lines, positions in mm from the top-left of the printable area.
+    std::vector<TextLine> PrintedLines(const QString& file) {
+        const auto pages = ReadPdf(file);
+        EXPECT_EQ(pages.size(), 1u) << "one report is one page";
+        if (pages.empty())
+            return {};
+        std::vector<TextLine> lines = Lines(pages.front());
+        for (TextLine& line : lines) {
+            line.left -= kLeftMargin;
+            line.right -= kLeftMargin;
+            line.top -= kTopMargin;
+            for (auto& word : line.words) {
+                word.left -= kLeftMargin;
+                word.right -= kLeftMargin;
+                word.top -= kTopMargin;
+            }
+        }
+        return lines;
+    }
+
+    static const TextLine* LineAt(const std::vector<TextLine>& lines, double y) {
+        for (const TextLine& line : lines)
+            if (std::abs(line.top - y) < kTolerance)
+                return &line;
+        return nullptr;
+    }
+
+private:
+    QTemporaryDir dir_;
+    int prints_ = 0;
+};
+
+// The report font as the page sets it, for widths in millimetres on a PDF sheet.
+double WidthMm(const QString& text, bool bold) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QFont font(report::ReportFontFamily());
+    font.setPointSize(12);
+    font.setBold(bold);
+    return QFontMetricsF(font, &printer).horizontalAdvance(text) / printer.logicalDpiX() * 25.4;
+}
+
+struct Expected {
+    const char* text; // the items of the line joined, as pdftotext splits words at blanks
+    double x;         // mm; < 0: centred on the printable width
+    double y;         // mm, top of the line
+};
+
+// The page of the straight worked example: the layout's table, line by line,
+// each label joined with the text of its box and its suffix.
+constexpr Expected kWorkedExamplePage[] = {
+    {"Project Number : KRV-2024/17a", 20, 5},
+    {"INPUT PARAMETERS", -1, 15},
+    {"Traffic Volume = 5000 adt", 20, 30},
+    {"Design Speed = 60 Mph", 20, 37},
+    {"Roadside Slope = 10/1 (H/V)", 20, 44},
+    {"Transition Length (L1) = 50 ft", 20, 51},
+    {"Barrier Offset (L2) = 8 ft", 20, 58},
+    {"Lane Width (L3) = 12 ft", 20, 65},
+    {"Slope = ForeSlope", 20, 72},
+    {"Highway Config. = 2 Lane 2 Way", 20, 79},
+    {"Highway Type = Straight", 20, 86},
+    {"Flare Rate Type = Anchored", 20, 93},
+    {"OUTPUT PARAMETERS", -1, 100},
+    {"Flare Rate = 17.31624/ 1", 20, 107},
+    {"Runout Length (LR)= 400 ft", 20, 114},
+    {"The Min. Lateral Extent of Area of Concern (LAmin) = 26 ft", 20, 121},
+    {"The Max. Lateral Extent of Area of Concern (LAmax) = 30 ft", 20, 128},
+    {"The Lateral Extent of Area of Concern Chosen (LA) = 28 ft", 20, 135},
+    {"The Length of Work Area = 300 ft", 20, 142},
+    {"Length of Need for Adjacent Traffic (Xa) = 179 ft", 20, 149},
+    {"Length of Need for Opposing Traffic (Xo)= 145 ft", 20, 156},
+    {"Total Length of Barrier Needed (KRV) = 624 ft", 20, 163},
+};
+
+constexpr double kPortraitPrintableWidth = 210 - kLeftMargin - kRightMargin;
+constexpr double kLandscapePrintableWidth = 297 - kLeftMargin - kRightMargin;
+
+void ExpectPage(const std::vector<TextLine>& lines, const std::vector<Expected>& expected,
+                double printableWidth) {
+    ASSERT_EQ(lines.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const TextLine& line = lines[i];
+        SCOPED_TRACE(expected[i].text);
+        EXPECT_EQ(line.text, QString::fromUtf8(expected[i].text));
+        EXPECT_NEAR(line.top, expected[i].y, kTolerance);
+        if (expected[i].x >= 0)
+            EXPECT_NEAR(line.left, expected[i].x, kTolerance);
+        else
+            EXPECT_NEAR((line.left + line.right) / 2, printableWidth / 2, kTolerance);
+    }
+}
+
+TEST_F(ReportTest, EveryLineStandsAtItsPlaceWithItsText) {
+    const auto lines = PrintedLines(Print(WorkedExample()));
+    ExpectPage(lines, {std::begin(kWorkedExamplePage), std::end(kWorkedExamplePage)},
+               kPortraitPrintableWidth);
+}
+
+TEST_F(ReportTest, LandscapeMovesOnlyTheHeadings) {
+    const QString file = Print(WorkedExample(), QPageLayout::Landscape);
+    const auto pages = ReadPdf(file);
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_NEAR(pages[0].widthMm, 297, 0.5); // A4 turned
+    EXPECT_NEAR(pages[0].heightMm, 210, 0.5);
+    const auto lines = PrintedLines(file);
+    ExpectPage(lines, {std::begin(kWorkedExamplePage), std::end(kWorkedExamplePage)},
+               kLandscapePrintableWidth);
+}
+
+// Lines 9 to 12 print the first chosen option of their group, or nothing.
+TEST_F(ReportTest, OptionLinesShowTheFirstChoiceOrAreLeftOut) {
+    struct Case {
+        const char* name;
+        void (*choose)(ReportData&);
+        const char* slope;         // line 9 at 72 mm; nullptr: missing
+        const char* configuration; // line 10 at 79 mm
+        const char* type;          // line 11 at 86 mm
+        const char* flare;         // line 12 at 93 mm
+    };
+    const Case cases[] = {
+        {"no choice in any group", [](ReportData& d) { d.optFore = d.optLane1 = d.optStr = d.Flare2 = false; },
+         nullptr, nullptr, nullptr, nullptr},
+        {"backslope, multilane, unanchored",
+         [](ReportData& d) {
+             d.optFore = false, d.optBack = true, d.optLane1 = false, d.optLane2 = true;
+             d.Flare2 = false, d.Flare3 = true;
+         },
+         "Slope = BackSlope", "Highway Config. = MultiLane Divided", "Highway Type = Straight",
+         "Flare Rate Type = Unanchored"},
+        {"no flare rate, slope group empty",
+         [](ReportData& d) { d.optFore = false, d.Flare2 = false, d.Flare4 = true; }, nullptr,
+         "Highway Config. = 2 Lane 2 Way", "Highway Type = Straight", "Flare Rate Type = No Flare"},
+        {"configuration and type groups empty",
+         [](ReportData& d) { d.optLane1 = false, d.optStr = false; }, "Slope = ForeSlope", nullptr,
+         nullptr, "Flare Rate Type = Anchored"},
+        {"two options of a group both set: the first in the layout wins",
+         [](ReportData& d) { d.optBack = d.optLane2 = d.optCur = d.Flare3 = d.Flare4 = true; },
+         "Slope = ForeSlope", "Highway Config. = 2 Lane 2 Way", "Highway Type = Straight",
+         "Flare Rate Type = Anchored"},
+        {"unanchored before no flare",
+         [](ReportData& d) { d.Flare2 = false, d.Flare3 = d.Flare4 = true; }, "Slope = ForeSlope",
+         "Highway Config. = 2 Lane 2 Way", "Highway Type = Straight", "Flare Rate Type = Unanchored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportData data = WorkedExample();
+        c.choose(data);
+        const auto lines = PrintedLines(Print(data));
+        const std::pair<double, const char*> optionLines[] = {
+            {72, c.slope}, {79, c.configuration}, {86, c.type}, {93, c.flare}};
+        size_t printed = 0;
+        for (const auto& [y, text] : optionLines) {
+            const TextLine* line = LineAt(lines, y);
+            if (!text) {
+                EXPECT_EQ(line, nullptr) << "at " << y << " mm: " << (line ? line->text.toStdString() : "");
+                continue;
+            }
+            ++printed;
+            ASSERT_NE(line, nullptr) << "no line at " << y << " mm";
+            EXPECT_EQ(line->text, QString::fromUtf8(text));
+            EXPECT_NEAR(line->left, 20, kTolerance);
+        }
+        // The other lines keep their places: 18 always, plus the option lines printed.
+        EXPECT_EQ(lines.size(), 18 + printed);
+        for (const double y : {65.0, 100.0, 107.0})
+            EXPECT_NE(LineAt(lines, y), nullptr) << "line at " << y << " mm moved";
+    }
+}
+
+TEST_F(ReportTest, CurvedHighwayPrintsItsRadiusAStraightOneDoesNot) {
+    ReportData curved = WorkedExample();
+    curved.optStr = false;
+    curved.optCur = true;
+    curved.txtRad = QStringLiteral("1000");
+    auto lines = PrintedLines(Print(curved));
+    const TextLine* line = LineAt(lines, 86);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text, QStringLiteral("Highway Type = Curved (Radius = 1000 ft)"));
+    // "Curved" + "  (Radius = ": two blanks between the words.
+    ASSERT_GE(line->words.size(), 5u);
+    const double gap = line->words[4].left - line->words[3].right;
+    EXPECT_NEAR(gap, WidthMm(QStringLiteral("  "), false), 0.3);
+
+    // The straight worked example holds a radius in its box: none is printed.
+    lines = PrintedLines(Print(WorkedExample()));
+    line = LineAt(lines, 86);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text, QStringLiteral("Highway Type = Straight"));
+}
+
+TEST_F(ReportTest, BoxesPrintAsTypedAndEmptyOnesLeaveNothingBetweenLabelAndSuffix) {
+    ReportData data = WorkedExample();
+    data.txtPro.clear();
+    data.Text1.clear();
+    data.Text3.clear();
+    data.Text6.clear();
+    data.txtFlare = QStringLiteral("0");           // a curved highway or "No Flare rate"
+    data.Text2 = QStringLiteral("6O");             // a typing slip prints as typed
+    data.txtLR = QStringLiteral("0400.0");         // no number conversion
+    data.txtLOBN = QStringLiteral("-7");           // a negative result as it came
+    const auto lines = PrintedLines(Print(data));
+    const auto textAt = [&](double y) {
+        const TextLine* line = LineAt(lines, y);
+        return line ? line->text : QStringLiteral("<missing>");
+    };
+    EXPECT_EQ(textAt(5), QStringLiteral("Project Number :"));
+    EXPECT_EQ(textAt(30), QStringLiteral("Traffic Volume = adt"));
+    EXPECT_EQ(textAt(37), QStringLiteral("Design Speed = 6O Mph"));
+    EXPECT_EQ(textAt(44), QStringLiteral("Roadside Slope = / (H/V)"));
+    EXPECT_EQ(textAt(107), QStringLiteral("Flare Rate = 0/ 1"));
+    EXPECT_EQ(textAt(114), QStringLiteral("Runout Length (LR)= 0400.0 ft"));
+    EXPECT_EQ(textAt(163), QStringLiteral("Total Length of Barrier Needed (KRV) = -7 ft"));
+
+    // " = " + "" + " adt": two blanks and nothing else between "=" and "adt".
+    const TextLine* traffic = LineAt(lines, 30);
+    ASSERT_NE(traffic, nullptr);
+    ASSERT_EQ(traffic->words.size(), 4u);
+    EXPECT_NEAR(traffic->words[3].left - traffic->words[2].right, WidthMm(QStringLiteral("  "), false),
+                0.3);
+    // "Roadside Slope = " + "" + "/" + "" + " (H/V)": one blank each side of "/".
+    const TextLine* slope = LineAt(lines, 44);
+    ASSERT_NE(slope, nullptr);
+    ASSERT_EQ(slope->words.size(), 5u);
+    EXPECT_NEAR(slope->words[3].left - slope->words[2].right, WidthMm(QStringLiteral(" "), false), 0.3);
+    EXPECT_NEAR(slope->words[4].left - slope->words[3].right, WidthMm(QStringLiteral(" "), false), 0.3);
+}
+
+// Bold text is some ten per cent wider than regular: each line's printed width
+// tells its weight.
+TEST_F(ReportTest, ProjectLineHeadingsAndResultsAreBoldInputsRegular) {
+    const auto lines = PrintedLines(Print(WorkedExample()));
+    ASSERT_EQ(lines.size(), std::size(kWorkedExamplePage));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const int number = int(i) + 1;
+        const bool bold = number <= 2 || number >= 13;
+        SCOPED_TRACE(lines[i].text.toStdString());
+        const double printed = lines[i].right - lines[i].left;
+        const double asBold = WidthMm(lines[i].text, true);
+        const double asRegular = WidthMm(lines[i].text, false);
+        EXPECT_LT(std::abs(printed - (bold ? asBold : asRegular)),
+                  std::abs(printed - (bold ? asRegular : asBold)))
+            << "line " << number << " printed " << printed << " mm; bold " << asBold << ", regular "
+            << asRegular;
+    }
+}
+
+// The figure's top-left corner and natural size in mm, from the layout and the
+// figures' 96-pixels-per-inch sizes: 185.2 x 43.4, 187.3 x 47.9, 114.6 x 95.0.
+TEST_F(ReportTest, SketchIsPaintedAtItsNaturalSizeAndPlace) {
+    constexpr int kDpi = 100;
+    struct Case {
+        const char* name;
+        std::optional<figures::Sketch> sketch;
+        QRectF rectMm; // within the printable area
+    };
+    const Case cases[] = {
+        {"straight two-lane", figures::Sketch::StraightTwoLane, {10, 180, 185.2, 43.4}},
+        {"straight multilane", figures::Sketch::StraightMultilane, {10, 180, 187.3, 47.9}},
+        {"curved", figures::Sketch::Curved, {55, 170, 114.6, 95.0}},
+        {"Sketch Figure never pressed", std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReportData data = WorkedExample();
+        data.sketch = c.sketch;
+        const QImage page = report_test::RenderPage(Print(data), kDpi);
+        ASSERT_FALSE(page.isNull());
+        // Below the last text line (163 mm, 5 mm high) down to the bottom margin.
+        const QRectF below(kLeftMargin, kTopMargin + 168.5, 210 - kLeftMargin - kRightMargin,
+                           297 - kTopMargin - 168.5 - kBottomMargin);
+        const QRectF ink = report_test::DarkPixelsMm(page, kDpi, below);
+        if (!c.sketch) {
+            EXPECT_TRUE(ink.isEmpty()) << "ink at " << ink.x() << ", " << ink.y();
+            continue;
+        }
+        ASSERT_FALSE(ink.isEmpty()) << "no figure on the page";
+        const QRectF expected = c.rectMm.translated(kLeftMargin, kTopMargin);
+        // All of the drawing inside its natural rectangle, and spread over most of it.
+        EXPECT_GE(ink.left(), expected.left() - 0.5);
+        EXPECT_GE(ink.top(), expected.top() - 0.5);
+        EXPECT_LE(ink.right(), expected.right() + 0.5);
+        EXPECT_LE(ink.bottom(), expected.bottom() + 0.5);
+        EXPECT_GT(ink.width(), 0.8 * expected.width());
+        EXPECT_GT(ink.height(), 0.6 * expected.height());
+    }
+}
+
+TEST_F(ReportTest, CancelPrintsNothing) {
+    const QString file = File(QStringLiteral("cancelled.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    AnsweringDialog dialog({DialogAnswer::Outcome::Cancelled, QPageLayout::Landscape}, file);
+    EXPECT_FALSE(report::PrintReport(printer, dialog, WorkedExample()));
+    EXPECT_EQ(dialog.asked, 1);
+    EXPECT_FALSE(QFile::exists(file)) << "a cancelled print made a file";
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait) << "a cancel changed the printer";
+}
+
+// The report turns the page to landscape when the dialog reports it and never
+// forces portrait; a dialog that failed reports nothing, and the printer prints
+// as it stands.
+TEST_F(ReportTest, OnlyALandscapeAnswerTurnsThePage) {
+    struct Case {
+        const char* name;
+        QPageLayout::Orientation printerBefore;
+        DialogAnswer answer;
+        bool landscapePage;
+    };
+    using O = DialogAnswer::Outcome;
+    const Case cases[] = {
+        {"landscape chosen", QPageLayout::Portrait, {O::Accepted, QPageLayout::Landscape}, true},
+        {"portrait chosen", QPageLayout::Portrait, {O::Accepted, QPageLayout::Portrait}, false},
+        {"portrait after an earlier landscape", QPageLayout::Landscape, {O::Accepted, QPageLayout::Portrait}, true},
+        {"dialog failed on a portrait printer", QPageLayout::Portrait, {O::Failed, QPageLayout::Landscape}, false},
+        {"dialog failed on a landscape printer", QPageLayout::Landscape, {O::Failed, QPageLayout::Portrait}, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = File(QStringLiteral("orientation%1.pdf").arg(++n));
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpSheet(printer, c.printerBefore);
+        // The file stands chosen from an earlier print, so a failed dialog still prints.
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        AnsweringDialog dialog(c.answer, file);
+        EXPECT_FALSE(report::PrintReport(printer, dialog, WorkedExample()));
+        const auto pages = ReadPdf(file);
+        ASSERT_EQ(pages.size(), 1u);
+        EXPECT_EQ(pages[0].widthMm > pages[0].heightMm, c.landscapePage)
+            << pages[0].widthMm << " x " << pages[0].heightMm << " mm";
+    }
+}
+
+TEST_F(ReportTest, EachPrintIsItsOwnOnePageDocument) {
+    const QString file = File(QStringLiteral("twice.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpSheet(printer, QPageLayout::Portrait);
+    AnsweringDialog dialog(Accepted(), file);
+    ReportData data = WorkedExample();
+    ASSERT_FALSE(report::PrintReport(printer, dialog, data));
+    ASSERT_EQ(ReadPdf(file).size(), 1u);
+    QFile::rename(file, File(QStringLiteral("first.pdf")));
+    data.txtPro = QStringLiteral("second");
+    ASSERT_FALSE(report::PrintReport(printer, dialog, data));
+    const auto first = ReadPdf(File(QStringLiteral("first.pdf")));
+    const auto second = ReadPdf(file);
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(Lines(first[0]).front().text, QStringLiteral("Project Number : KRV-2024/17a"));
+    EXPECT_EQ(Lines(second[0]).front().text, QStringLiteral("Project Number : second"));
+}
+
+TEST_F(ReportTest, APrinterThatCannotTakeThePageIsReportedAndTheNextPrintWorks) {
+    const QString unwritable = File(QStringLiteral("no such folder/report.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpSheet(printer, QPageLayout::Portrait);
+    AnsweringDialog toMissingFolder(Accepted(), unwritable);
+    const auto failure = report::PrintReport(printer, toMissingFolder, WorkedExample());
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->cause, PrintFailure::Cause::FileNotWritable);
+    EXPECT_EQ(failure->target, unwritable);
+    EXPECT_TRUE(report::FailureMessage(*failure).contains(unwritable));
+
+    // A PDF chosen without a file name has nowhere to go.
+    AnsweringDialog withoutName(Accepted(), QString());
+    const auto noFile = report::PrintReport(printer, withoutName, WorkedExample());
+    ASSERT_TRUE(noFile);
+    EXPECT_EQ(noFile->cause, PrintFailure::Cause::NoPrinter);
+
+    // The same printer object takes the next print, as the program's one printer must.
+    const QString good = File(QStringLiteral("after failure.pdf"));
+    AnsweringDialog toFile(Accepted(), good);
+    EXPECT_FALSE(report::PrintReport(printer, toFile, WorkedExample()));
+    EXPECT_EQ(ReadPdf(good).size(), 1u);
+}
+
+TEST(FailureMessage, SaysWhatWentWrongAndWhere) {
+    using C = PrintFailure::Cause;
+    const struct {
+        PrintFailure failure;
+        const char* mustSay;
+    } cases[] = {
+        {{C::NoPrinter, {}}, "no printer"},
+        {{C::PrinterNotReady, QStringLiteral("Office")}, "\"Office\""},
+        {{C::FileNotWritable, QStringLiteral("/x/r.pdf")}, "\"/x/r.pdf\""},
+        {{C::PageNotFinished, QStringLiteral("Office")}, "\"Office\""},
+    };
+    for (const auto& c : cases) {
+        const QString message = report::FailureMessage(c.failure);
+        EXPECT_TRUE(message.startsWith(QStringLiteral("The report was not printed"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.mustSay))) << message.toStdString();
+    }
+}
+
+// Qt's own dialog behind the seam, answered as a person would: OK with "Print to
+// File (PDF)" prints, a cancel prints nothing.
+TEST_F(ReportTest, QtPrinterDialogOkPrintsToThePdfAndCancelPrintsNothing) {
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        const QString file = File(ok ? QStringLiteral("dialog ok.pdf") : QStringLiteral("dialog cancel.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpSheet(printer, QPageLayout::Portrait);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        bool answered = false;
+        QTimer::singleShot(200, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                answered = true;
+                ok ? dialog->accept() : dialog->reject();
+            }
+        });
+        report::QtPrinterDialog dialog;
+        EXPECT_FALSE(report::PrintReport(printer, dialog, WorkedExample()));
+        EXPECT_TRUE(answered) << "the printer dialog did not come up";
+        EXPECT_EQ(QFile::exists(file), ok);
+        if (ok) {
+            EXPECT_EQ(ReadPdf(file).size(), 1u);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
