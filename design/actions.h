@@ -26,7 +26,7 @@ struct Action {
     std::string control;
     std::string text;
     bool visible = false;
-    Cause cause = Cause::ArithmeticOverflow;
+    Cause cause{}; // meaningful only for Fail
 
     bool operator==(const Action& other) const;
 };

@@ -29,15 +29,15 @@ Barrier ChosenBarrier(const LengthOfNeedInput& in) {
 // The body of "Calculate Length of Need": appends to `out` as it goes, so that
 // whatever it did before a Failure stays in the list.
 void LengthOfNeed(const LengthOfNeedInput& in, Actions& out) {
-    const double ADT = Read(in.Text1);
-    const double Vd = Read(in.Text2);
-    const double H = Read(in.Text3);
-    const double V = Read(in.Text6);
-    const double s = Divide(V, H, Cause::SlopeHorizontalZero);
-    const double L1 = Read(in.Text4);
-    const double L2 = Read(in.Text5);
-    const double L3 = Read(in.Text7);
-    const double L2L3 = Finite(L2 + L3);
+    const double ADT = Read(in.Text1, Cause::TrafficVolumeTooLarge);
+    const double Vd = Read(in.Text2, Cause::DesignSpeedTooLarge);
+    const double H = Read(in.Text3, Cause::SlopeHorizontalTooLarge);
+    const double V = Read(in.Text6, Cause::SlopeVerticalTooLarge);
+    const double s = Divide(V, H, Cause::SlopeHorizontalZero, Cause::SlopeOutOfRange);
+    const double L1 = Read(in.Text4, Cause::TransitionTooLarge);
+    const double L2 = Read(in.Text5, Cause::BarrierOffsetTooLarge);
+    const double L3 = Read(in.Text7, Cause::LaneWidthTooLarge);
+    const double L2L3 = Finite(L2 + L3, Cause::LengthOfNeedOutOfRange);
 
     const float f = FlareRate(ChosenBarrier(in), Vd);
     std::int16_t LR = RunoutLength(Vd, ADT);
@@ -59,13 +59,13 @@ void LengthOfNeed(const LengthOfNeedInput& in, Actions& out) {
     LengthOfNeedRange adjacent, opposing;
     adjacent.Xmin = StraightLengthOfNeed(NumberOf(LAmin), f, L1, L2, LR);
     adjacent.Xmax = StraightLengthOfNeed(NumberOf(LAmax), f, L1, L2, LR);
-    const double LAminOpposing = Finite(NumberOf(LAmin) + L3);
-    const double LAmaxOpposing = Finite(NumberOf(LAmax) + L3);
+    const double LAminOpposing = Finite(NumberOf(LAmin) + L3, Cause::LengthOfNeedOutOfRange);
+    const double LAmaxOpposing = Finite(NumberOf(LAmax) + L3, Cause::LengthOfNeedOutOfRange);
     opposing.Xmin = StraightLengthOfNeed(LAminOpposing, f, L1, L2L3, LR);
     opposing.Xmax = StraightLengthOfNeed(LAmaxOpposing, f, L1, L2L3, LR);
 
     if (!in.optStr && in.optCur) {
-        const double R = Read(in.txtRad);
+        const double R = Read(in.txtRad, Cause::RadiusTooLarge);
         const CurveCorrection correction = CurveCorrectionFactor(Vd, R);
         if (correction.message) out.push_back(MessageAction(*correction.message));
         LAmin = Times(LAmin, correction.Kcz);
@@ -73,13 +73,13 @@ void LengthOfNeed(const LengthOfNeedInput& in, Actions& out) {
 
         // Adjacent traffic sights from the edge of the travelled way (radius R),
         // opposing traffic from the centreline, one lane width further in.
-        const double rb = Finite(R + L2);
-        const double raMin = Finite(R + *LAmin);
-        const double raMax = Finite(R + *LAmax);
+        const double rb = Finite(R + L2, Cause::LengthOfNeedOutOfRange);
+        const double raMin = Finite(R + *LAmin, Cause::LengthOfNeedOutOfRange);
+        const double raMax = Finite(R + *LAmax, Cause::LengthOfNeedOutOfRange);
         adjacent.Xmin = ArcLengthOfNeed(R, rb, raMin);
         adjacent.Xmax = ArcLengthOfNeed(R, rb, raMax);
-        const double r0 = Finite(R - L3);
-        const double rbOpposing = Finite(r0 + L2L3);
+        const double r0 = Finite(R - L3, Cause::LengthOfNeedOutOfRange);
+        const double rbOpposing = Finite(r0 + L2L3, Cause::LengthOfNeedOutOfRange);
         opposing.Xmin = ArcLengthOfNeed(r0, rbOpposing, raMin, Cause::RadiusEqualsLaneWidth);
         opposing.Xmax = ArcLengthOfNeed(r0, rbOpposing, raMax, Cause::RadiusEqualsLaneWidth);
         LR = 0;
@@ -118,27 +118,27 @@ void LengthOfNeed(const LengthOfNeedInput& in, Actions& out) {
 
 // The body of "Calculate The Final Length of Need", appending as it goes.
 void FinalLengthOfNeed(const FinalLengthOfNeedInput& in, Actions& out) {
-    const std::int16_t W = Round16(Read(in.txtLWA), Cause::WorkAreaOutOfRange);
+    const std::int16_t W = Round16(Read(in.txtLWA, Cause::WorkAreaOutOfRange), Cause::WorkAreaOutOfRange);
 
     std::int16_t Xo = 0;
     std::string KRV1;
     if (in.optStr) {
         float f = 0;
         if (!in.Flare4) {
-            const double a = Read(in.txtFlare);
+            const double a = Read(in.txtFlare, Cause::FlareRateTextTooLarge);
             f = Single(Divide(1.0, a, Cause::FlareRateTextZero, Cause::FlareRateTextZero),
                        Cause::FlareRateTextZero);
         }
-        const std::int16_t LR = Round16(Read(in.txtLR), Cause::RunoutLengthTextOutOfRange);
-        const double L1 = Read(in.Text4);
-        const double L2 = Read(in.Text5);
-        const double L3 = Read(in.Text7);
-        const double LA = Read(in.txtLa);
+        const std::int16_t LR = Round16(Read(in.txtLR, Cause::RunoutLengthTextOutOfRange), Cause::RunoutLengthTextOutOfRange);
+        const double L1 = Read(in.Text4, Cause::TransitionTooLarge);
+        const double L2 = Read(in.Text5, Cause::BarrierOffsetTooLarge);
+        const double L3 = Read(in.Text7, Cause::LaneWidthTooLarge);
+        const double LA = Read(in.txtLa, Cause::ChosenLateralExtentTooLarge);
         // Opposing traffic measures from the centreline, one lane width further
         // from the barrier and the area of concern; the sums stay in fractional
         // feet, as in the ranges of Form2.
-        const double L2o = Finite(L2 + L3);
-        const double LAo = Finite(LA + L3);
+        const double L2o = Finite(L2 + L3, Cause::LengthOfNeedOutOfRange);
+        const double LAo = Finite(LA + L3, Cause::LengthOfNeedOutOfRange);
         const std::int16_t Xa = StraightLengthOfNeed(LA, f, L1, L2, LR, Cause::RunoutLengthTextZero,
                                                      Cause::ChosenLateralExtentZero);
         Xo = StraightLengthOfNeed(LAo, f, L1, L2o, LR, Cause::RunoutLengthTextZero,
@@ -146,15 +146,15 @@ void FinalLengthOfNeed(const FinalLengthOfNeedInput& in, Actions& out) {
         KRV1 = IntegerText(Xa);
         out.push_back(SetTextAction(FormId::Form3, "txtKRV1", KRV1));
     } else if (in.optCur) {
-        const double R = Read(in.txtRad);
-        const double L2 = Read(in.Text5);
-        const double L3 = Read(in.Text7);
-        const double LA = Read(in.txtLa);
-        const double rb = Finite(R + L2);
-        const double ra = Finite(R + LA);
+        const double R = Read(in.txtRad, Cause::RadiusTooLarge);
+        const double L2 = Read(in.Text5, Cause::BarrierOffsetTooLarge);
+        const double L3 = Read(in.Text7, Cause::LaneWidthTooLarge);
+        const double LA = Read(in.txtLa, Cause::ChosenLateralExtentTooLarge);
+        const double rb = Finite(R + L2, Cause::LengthOfNeedOutOfRange);
+        const double ra = Finite(R + LA, Cause::LengthOfNeedOutOfRange);
         KRV1 = IntegerText(ArcLengthOfNeed(R, rb, ra));
         out.push_back(SetTextAction(FormId::Form3, "txtKRV1", KRV1));
-        Xo = ArcLengthOfNeed(Finite(R - L3), rb, ra, Cause::RadiusEqualsLaneWidth);
+        Xo = ArcLengthOfNeed(Finite(R - L3, Cause::LengthOfNeedOutOfRange), rb, ra, Cause::RadiusEqualsLaneWidth);
     }
 
     if (in.optStr || in.optCur) {
@@ -165,7 +165,7 @@ void FinalLengthOfNeed(const FinalLengthOfNeedInput& in, Actions& out) {
 
         const auto X2 = ParseNumber(KRV2);
         if (!X2) Fail(Cause::TotalOutOfRange);
-        const double X1 = Read(KRV1);
+        const double X1 = Read(KRV1, Cause::LengthOfNeedOutOfRange);
         const double total = Finite(W + (X1 + *X2), Cause::TotalOutOfRange);
         out.push_back(SetTextAction(FormId::Form3, "txtLOBN", DoubleText(total)));
     }

@@ -23,9 +23,9 @@ double SquareRoot(double value, Cause whenNegative) {
     return std::sqrt(value);
 }
 
-double Read(std::string_view text) {
+double Read(std::string_view text, Cause whenTooLarge) {
     const auto value = ParseNumber(text);
-    if (!value) Fail(Cause::NumberTooLarge);
+    if (!value) Fail(whenTooLarge);
     return *value;
 }
 

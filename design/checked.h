@@ -20,16 +20,16 @@ struct Failure {
 [[noreturn]] void Fail(Cause cause);
 
 // The value itself, unless it is an infinity or NaN.
-double Finite(double value, Cause cause = Cause::ArithmeticOverflow);
+double Finite(double value, Cause cause);
 
-// numerator / denominator; a zero denominator (0 / 0 included) fails with `whenZero`.
-double Divide(double numerator, double denominator, Cause whenZero,
-              Cause whenOverflow = Cause::ArithmeticOverflow);
+// numerator / denominator; a zero denominator (0 / 0 included) fails with
+// `whenZero`, a quotient beyond the double range with `whenOverflow`.
+double Divide(double numerator, double denominator, Cause whenZero, Cause whenOverflow);
 
 double SquareRoot(double value, Cause whenNegative);
 
-// A box's text by the numeric-prefix reading.
-double Read(std::string_view text);
+// A box's text by the numeric-prefix reading; `whenTooLarge` names the box.
+double Read(std::string_view text, Cause whenTooLarge);
 
 std::int16_t Round16(double value, Cause whenOutOfRange);
 float Single(double value, Cause whenOutOfRange);

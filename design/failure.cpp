@@ -2,20 +2,33 @@
 
 namespace design {
 
+namespace {
+
+std::string TooLarge(const char* box) {
+    return std::string("The number in ") + box +
+           " is too large for the program (beyond about 1.8E+308). Please enter an ordinary "
+           "value and calculate again.";
+}
+
+} // namespace
+
 std::string FailureMessage(Cause cause) {
     switch (cause) {
     case Cause::SlopeHorizontalZero:
         return "The Roadside Slope cannot be used: its horizontal part H (the box before the "
                "\"/\") is 0 or empty, so the slope V / H cannot be formed. Please enter H as a "
                "number other than 0, for example 6 / 1, and calculate again.";
-    case Cause::NumberTooLarge:
-        return "A number typed into one of the boxes is too large for the program (beyond about "
-               "1.8E+308). Please check the numbers on the forms, enter ordinary values in feet, "
-               "mph and vpd, and calculate again.";
-    case Cause::ArithmeticOverflow:
-        return "The numbers typed give a result too large for the program. Please check Barrier "
-               "Offset (L2), Lane Width (L3), Radius of Curvature (ft) and LA (ft) for ordinary "
-               "values in feet, and calculate again.";
+    case Cause::SlopeOutOfRange:
+        return "The Roadside Slope V / H is too large for the program: H is far too small for V. "
+               "Please enter the slope as H / V, for example 6 / 1, and calculate again.";
+    case Cause::TrafficVolumeTooLarge: return TooLarge("Traffic Volume (ADT)");
+    case Cause::DesignSpeedTooLarge: return TooLarge("Design Speed (Vd)");
+    case Cause::SlopeHorizontalTooLarge: return TooLarge("Roadside Slope, H (before the \"/\")");
+    case Cause::SlopeVerticalTooLarge: return TooLarge("Roadside Slope, V (after the \"/\")");
+    case Cause::TransitionTooLarge: return TooLarge("Transition (L1)");
+    case Cause::BarrierOffsetTooLarge: return TooLarge("Barrier Offset (L2)");
+    case Cause::LaneWidthTooLarge: return TooLarge("Lane Width (L3)");
+    case Cause::RadiusTooLarge: return TooLarge("Radius of Curvature (ft)");
     case Cause::SpeedNotPositiveForFlare:
         return "The Design Speed (Vd) must be above 0 mph to calculate the flare rate of an "
                "Anchored Barrier or Unanchored Barrier. Please enter the design speed, or choose "
@@ -33,10 +46,11 @@ std::string FailureMessage(Cause cause) {
                "of need divides by it. Please enter a design speed of 30 mph or more and "
                "calculate again.";
     case Cause::LengthOfNeedDenominatorZero:
-        return "The length of need cannot be calculated: with no flare rate it needs a lateral "
-               "extent of the area of concern, and none was found. Please choose ForeSlope or "
-               "BackSlope with a slope the tables hold and a Design Speed (Vd) of 40 mph or less "
-               "or a multiple of 5 up to 70 mph, or choose a flare rate, and calculate again.";
+        return "The length of need cannot be calculated: with No Flare rate it needs a lateral "
+               "extent of the area of concern, and the clear-zone tables gave none. Please choose "
+               "ForeSlope or BackSlope with a slope the tables hold and a Design Speed (Vd) of 40 "
+               "mph or less or a multiple of 5 up to 70 mph, or choose Anchored Barrier or "
+               "Unanchored Barrier, and calculate again.";
     case Cause::LengthOfNeedOutOfRange:
         return "A length of need comes out too large to show (beyond -32768 to 32767 ft). Please "
                "check Transition (L1), Barrier Offset (L2), Lane Width (L3), Radius of Curvature "
@@ -63,6 +77,7 @@ std::string FailureMessage(Cause cause) {
         return "The Flare Rate on Form2 is 0, empty or too small, so the flare of the barrier "
                "cannot be formed. Please press Calculate Length of Need on Form1 with a flare rate "
                "chosen, or type the rate a of a:1 into Flare Rate, or choose No Flare rate.";
+    case Cause::FlareRateTextTooLarge: return TooLarge("Flare Rate on Form2");
     case Cause::RunoutLengthTextOutOfRange:
         return "The Runout Length (ft) on Form2 must lie between -32768 and 32767 ft. Please press "
                "Calculate Length of Need on Form1, or type the runout length in feet, and "
@@ -75,6 +90,7 @@ std::string FailureMessage(Cause cause) {
         return "The length of need cannot be calculated: with no flare rate it needs a lateral "
                "extent, and LA (ft) is 0 or empty. Please enter LA (ft) from the range LA(min) to "
                "LA(max), and calculate again.";
+    case Cause::ChosenLateralExtentTooLarge: return TooLarge("LA (ft) on Form2");
     case Cause::TotalOutOfRange:
         return "The Length of Need, X (ft) for the OpposingTraffic on Form3 holds a number too "
                "large to add up. Please correct it, or choose 2 Lane 2 Way or Multilane Divided on "

@@ -8,23 +8,32 @@ namespace design {
 // designer sees it; FailureMessage() turns it into the words shown to the designer.
 enum class Cause {
     SlopeHorizontalZero,         // Roadside Slope: H is 0 or empty, so V / H cannot be formed
-    NumberTooLarge,              // a box holds a number beyond the range of a double
-    ArithmeticOverflow,          // an intermediate result beyond the range of a double
+    SlopeOutOfRange,             // Roadside Slope: V / H beyond the range of a double
+    TrafficVolumeTooLarge,       // Traffic Volume (ADT) beyond the range of a double
+    DesignSpeedTooLarge,         // Design Speed (Vd) beyond the range of a double
+    SlopeHorizontalTooLarge,     // Roadside Slope H beyond the range of a double
+    SlopeVerticalTooLarge,       // Roadside Slope V beyond the range of a double
+    TransitionTooLarge,          // Transition (L1) beyond the range of a double
+    BarrierOffsetTooLarge,       // Barrier Offset (L2) beyond the range of a double
+    LaneWidthTooLarge,           // Lane Width (L3) beyond the range of a double
+    RadiusTooLarge,              // Radius of Curvature beyond the range of a double
     SpeedNotPositiveForFlare,    // Design Speed 0 or negative with "Anchored/Unanchored Barrier"
     FlareRateOutOfRange,         // the flare rate does not fit a single-precision number
     RunoutLengthOutOfRange,      // runout-length formula outside -32768..32767
     RunoutLengthZero,            // LR is 0: the length-of-need equation divides by it
     LengthOfNeedDenominatorZero, // f + LA / LR is 0 (no flare rate and no lateral extent)
-    LengthOfNeedOutOfRange,      // a length of need outside -32768..32767
+    LengthOfNeedOutOfRange,      // a length of need, or a step of its formula, out of range
     NoFlareOption,               // straight highway with no flare-rate option chosen
     RadiusZero,                  // Radius of Curvature 0 or empty
     RadiusEqualsLaneWidth,       // R = L3: the opposing base radius R - L3 is 0
     RadiusTooSmall,              // a square root of a negative number in the arc geometry
     WorkAreaOutOfRange,          // final calculation: Length of Work Area outside 16 bits
     FlareRateTextZero,           // final calculation: Flare Rate box 0, empty or too small
+    FlareRateTextTooLarge,       // final calculation: Flare Rate box beyond a double
     RunoutLengthTextOutOfRange,  // final calculation: Runout Length box outside 16 bits
     RunoutLengthTextZero,        // final calculation: Runout Length box 0 or empty
     ChosenLateralExtentZero,     // final calculation: f + LA / LR is 0 (LA empty, no flare rate)
+    ChosenLateralExtentTooLarge, // final calculation: LA box beyond a double
     TotalOutOfRange,             // the kept Xo text on Form3 is beyond the range of a double
 };
 

@@ -8,11 +8,13 @@ namespace design {
 
 std::int16_t StraightLengthOfNeed(double A, float f, double L1, double B, std::int16_t LR,
                                   Cause whenRunoutZero, Cause whenDenominatorZero) {
+    constexpr Cause kOutOfRange = Cause::LengthOfNeedOutOfRange;
     const double flare = f; // exact widening
-    const double numerator = Finite(Finite(A + Finite(flare * L1)) - B);
-    const double denominator = flare + Divide(A, LR, whenRunoutZero);
+    const double product = Finite(flare * L1, kOutOfRange);
+    const double numerator = Finite(Finite(A + product, kOutOfRange) - B, kOutOfRange);
+    const double denominator = flare + Divide(A, LR, whenRunoutZero, kOutOfRange);
     if (denominator == 0) Fail(whenDenominatorZero);
-    return Round16(numerator / denominator, Cause::LengthOfNeedOutOfRange);
+    return Round16(numerator / denominator, kOutOfRange);
 }
 
 namespace {
@@ -20,9 +22,11 @@ namespace {
 // The angle at the centre between the tangent point on the circle r0 and the
 // point at radius r on the tangent line.
 double AngleFromTangentPoint(double r0, double r, Cause whenBaseRadiusZero) {
-    const double difference = Finite(std::pow(r, 2)) - Finite(std::pow(r0, 2));
+    // Squares as exact products rounded once, the correctly rounded value of r^2.
+    constexpr Cause kOutOfRange = Cause::LengthOfNeedOutOfRange;
+    const double difference = Finite(r * r, kOutOfRange) - Finite(r0 * r0, kOutOfRange);
     const double leg = SquareRoot(difference, Cause::RadiusTooSmall);
-    return std::atan(Divide(leg, r0, whenBaseRadiusZero));
+    return std::atan(Divide(leg, r0, whenBaseRadiusZero, kOutOfRange));
 }
 
 } // namespace

@@ -55,7 +55,7 @@ std::int16_t RunoutLength(double Vd, double ADT) {
 
     const RunoutFormula& k = kRunoutFormula[band];
     const Cause cause = Cause::RunoutLengthOutOfRange;
-    const double square = Finite(std::pow(Vd, 2), cause);
+    const double square = Finite(Vd * Vd, cause);
     const double quadratic = Finite(k.a2 * square, cause);
     const double linear = k.a1 * Vd;
     const double sum = Finite(quadratic + linear, cause);

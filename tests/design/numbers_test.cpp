@@ -1,0 +1,134 @@
+#include "design/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace design {
+namespace {
+
+TEST(NumericPrefix, ReadsTheLeadingNumber) {
+    struct Case {
+        const char* name;
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"empty box reads 0", "", 0},
+        {"unit after the number is ignored", "45 mph", 45},
+        {"comma ends the number", "6,000", 6},
+        {"blank between digits is skipped", "1 500", 1500},
+        {"tabs and line feeds are skipped", "\t1\n2 .5", 12.5},
+        {"letters only read 0", "abc", 0},
+        {"minus sign", "-2.5", -2.5},
+        {"plus sign", "+3", 3},
+        {"leading point", ".5", 0.5},
+        {"trailing point", "5.", 5},
+        {"second point ends the number", "1.2.3", 1.2},
+        {"exponent", "1.5E3", 1500},
+        {"lower-case exponent with sign", "2e-2", 0.02},
+        {"letter E without digits is not an exponent", "7e", 7},
+        {"exponent sign without digits", "7E+x", 7},
+        {"double sign is no number", "--5", 0},
+        {"bare sign is no number", "-", 0},
+        {"hexadecimal", "&H1F", 31},
+        {"lower-case hexadecimal", "&hff", 255},
+        {"octal", "&O17", 15},
+        {"octal stops at 8", "&O78", 7},
+        {"ampersand without H or O", "&X1", 0},
+        {"below the smallest double reads 0", "1e-400", 0},
+        {"smallest subnormal double", "4.9e-324", 4.9e-324},
+        {"blanks inside sign and exponent are skipped", "- 1 e 3", -1000},
+        {"largest powers of ten still fit", "1e308", 1e308},
+        {"leading zeros do not count toward the size", "0.001e310", 1e307},
+    };
+    for (const Case& c : cases) {
+        const auto value = ParseNumber(c.text);
+        ASSERT_TRUE(value) << c.name;
+        EXPECT_EQ(*value, c.expected) << c.name;
+    }
+}
+
+TEST(NumericPrefix, NumberBeyondDoubleRangeHasNoValue) {
+    const std::string texts[] = {"1e309", "-1e309", "123e307", "1e99999999999",
+                                 "1" + std::string(400, '0'), "&H" + std::string(300, 'F')};
+    for (const std::string& text : texts)
+        EXPECT_FALSE(ParseNumber(text)) << text;
+}
+
+TEST(RoundToInt16, RoundsHalfToEvenWithinSixteenBits) {
+    struct Case {
+        double value;
+        int expected;
+    } cases[] = {
+        {446.5, 446}, {447.5, 448}, {-2.5, -2}, {-74.990626171, -75},
+        {-32768.5, -32768}, // lowest value that fits
+        {32767.49, 32767},
+        {0.5, 0},
+        {272.898, 273},
+    };
+    for (const Case& c : cases) {
+        const auto rounded = RoundToInt16(c.value);
+        ASSERT_TRUE(rounded) << c.value;
+        EXPECT_EQ(*rounded, c.expected) << c.value;
+    }
+}
+
+TEST(RoundToInt16, OutsideSixteenBitsHasNoValue) {
+    for (double value : {32767.5, -32768.51, 1e10, std::numeric_limits<double>::quiet_NaN(),
+                         std::numeric_limits<double>::infinity()})
+        EXPECT_FALSE(RoundToInt16(value)) << value;
+}
+
+TEST(ToSingle, RoundsToNearestSingleAndRejectsBeyondItsRange) {
+    EXPECT_EQ(*ToSingle(0.1), 0.1f);
+    // Just above FLT_MAX but below the halfway point to 2^128: still FLT_MAX.
+    EXPECT_EQ(*ToSingle(0x1.fffffe8p127), std::numeric_limits<float>::max());
+    EXPECT_FALSE(ToSingle(0x1.ffffffp127));  // halfway: rounds to infinity
+    EXPECT_FALSE(ToSingle(-1e39));
+    EXPECT_FALSE(ToSingle(std::numeric_limits<double>::quiet_NaN()));
+}
+
+TEST(TextForms, WriteDigitsWithoutBlankOrPlus) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* expected;
+    } cases[] = {
+        {"integer", IntegerText(445), "445"},
+        {"negative integer", IntegerText(-75), "-75"},
+        {"zero", IntegerText(0), "0"},
+        {"single 20.7070789 to 7 digits", SingleText(20.7070789f), "20.70708"},
+        {"single 15.4170628 to 7 digits", SingleText(15.4170628f), "15.41706"},
+        {"single whole number drops the point", SingleText(400.0f), "400"},
+        {"single below 1 keeps its 0", SingleText(0.5f), "0.5"},
+        {"double 1.1 x 14 = 15.400000000000002", DoubleText(1.1 * 14), "15.4"},
+        {"double 1.4 x 46", DoubleText(1.4 * 46), "64.4"},
+        {"double keeps 15 digits", DoubleText(395.5), "395.5"},
+        {"negative zero is 0", DoubleText(-0.0), "0"},
+        {"huge double in exponent form", DoubleText(1e20), "1E+20"},
+        {"tiny double in exponent form", DoubleText(-1.5e-7), "-1.5E-07"},
+        {"huge single in exponent form", SingleText(12345678.0f), "1.234568E+07"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.text, c.expected) << c.name;
+}
+
+TEST(TextForms, ExponentFormReadsBack) {
+    for (double value : {1e20, -1.5e-7, 1.25e300})
+        EXPECT_EQ(*ParseNumber(DoubleText(value)), value) << value;
+}
+
+TEST(MaybeEmpty, EmptyCountsAsZeroAndWritesEmptyText) {
+    const MaybeEmpty empty;
+    EXPECT_EQ(ValueText(empty), "");
+    EXPECT_EQ(NumberOf(empty), 0.0);
+    // An empty LA(min) times a curve factor of 1.2 becomes the number 0.
+    EXPECT_EQ(ValueText(Times(empty, 1.2)), "0");
+    EXPECT_EQ(ValueText(Times(14.0, empty)), "0");
+    EXPECT_EQ(ValueText(Times(14.0, 1.1)), "15.4");
+    EXPECT_EQ(ValueText(MaybeEmpty(26.0)), "26");
+}
+
+} // namespace
+} // namespace design
