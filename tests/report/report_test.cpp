@@ -534,6 +534,25 @@ TEST_F(ReportTest, QtPrinterDialogOkPrintsToThePdfAndCancelPrintsNothing) {
     }
 }
 
+// With no printer installed a fresh printer can only make a PDF, and has no file
+// yet: OK in the dialog must still give the page.
+TEST_F(ReportTest, QtPrinterDialogWithoutAPrinterPrintsToAPdfInTheHomeFolder) {
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", File(QString()).toLocal8Bit());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat); // what Qt chooses when there is no printer
+    ASSERT_TRUE(printer.outputFileName().isEmpty());
+    QTimer::singleShot(200, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->accept();
+    });
+    report::QtPrinterDialog dialog;
+    const auto failure = report::PrintReport(printer, dialog, WorkedExample());
+    qputenv("HOME", home);
+    EXPECT_FALSE(failure) << report::FailureMessage(*failure).toStdString();
+    EXPECT_EQ(ReadPdf(File(QStringLiteral("KRV_Project.pdf"))).size(), 1u);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
