@@ -13,12 +13,15 @@ namespace report_test {
 
 namespace {
 
-QString RunTool(const QString& program, const QStringList& arguments) {
+// Runs a poppler tool; returns its error, empty on success, and its output in `output`.
+QString RunTool(const QString& program, const QStringList& arguments, QString* output = nullptr) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0)
         return process.errorString() + QString::fromLocal8Bit(process.readAllStandardError());
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
     return {};
 }
 
@@ -81,6 +84,14 @@ QImage RenderPage(const QString& path, int dpi) {
              .isEmpty())
         return {};
     return QImage(stem + QStringLiteral(".png"));
+}
+
+int ImageCount(const QString& path) {
+    QString listing;
+    if (!RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}, &listing).isEmpty())
+        return -1;
+    // Two heading lines, then one line per image.
+    return std::max(0, int(listing.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size()) - 2);
 }
 
 QRectF DarkPixelsMm(const QImage& page, int dpi, const QRectF& regionMm, int threshold) {

@@ -41,6 +41,9 @@ std::vector<TextLine> Lines(const PdfPage& page);
 // The page rendered at `dpi` (pdftoppm); a null image when it cannot be rendered.
 QImage RenderPage(const QString& path, int dpi);
 
+// How many raster images the file holds (pdfimages); -1 when it cannot be read.
+int ImageCount(const QString& path);
+
 // The box, in mm, of every pixel darker than `threshold` (0-255) inside `regionMm`;
 // an empty rectangle when there is none.
 QRectF DarkPixelsMm(const QImage& page, int dpi, const QRectF& regionMm, int threshold = 200);

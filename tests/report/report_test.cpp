@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -376,7 +377,10 @@ TEST_F(ReportTest, SketchIsPaintedAtItsNaturalSizeAndPlace) {
         SCOPED_TRACE(c.name);
         ReportData data = WorkedExample();
         data.sketch = c.sketch;
-        const QImage page = report_test::RenderPage(Print(data), kDpi);
+        const QString file = Print(data);
+        // Drawn as lines and text at the printer's resolution, not as a screen-sized bitmap.
+        EXPECT_EQ(report_test::ImageCount(file), 0);
+        const QImage page = report_test::RenderPage(file, kDpi);
         ASSERT_FALSE(page.isNull());
         // Below the last text line (163 mm, 5 mm high) down to the bottom margin.
         const QRectF below(kLeftMargin, kTopMargin + 168.5, 210 - kLeftMargin - kRightMargin,
@@ -507,6 +511,31 @@ TEST(FailureMessage, SaysWhatWentWrongAndWhere) {
     }
 }
 
+// Presses OK or Cancel in Qt's printer dialog once it is up; any other modal
+// window fails the test and is closed, so that nothing can hang.
+class DialogAnswerer {
+public:
+    explicit DialogAnswerer(bool ok) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, ok] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (auto* dialog = qobject_cast<QPrintDialog*>(modal); dialog && !answered) {
+                answered = true;
+                ok ? dialog->accept() : dialog->reject();
+                return;
+            }
+            ADD_FAILURE() << "unexpected modal window: " << modal->windowTitle().toStdString();
+            modal->close();
+        });
+        timer_.start(50);
+    }
+    bool answered = false;
+
+private:
+    QTimer timer_;
+};
+
 // Qt's own dialog behind the seam, answered as a person would: OK with "Print to
 // File (PDF)" prints, a cancel prints nothing.
 TEST_F(ReportTest, QtPrinterDialogOkPrintsToThePdfAndCancelPrintsNothing) {
@@ -517,16 +546,10 @@ TEST_F(ReportTest, QtPrinterDialogOkPrintsToThePdfAndCancelPrintsNothing) {
         SetUpSheet(printer, QPageLayout::Portrait);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
-        bool answered = false;
-        QTimer::singleShot(200, [&] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                answered = true;
-                ok ? dialog->accept() : dialog->reject();
-            }
-        });
+        DialogAnswerer answerer(ok);
         report::QtPrinterDialog dialog;
         EXPECT_FALSE(report::PrintReport(printer, dialog, WorkedExample()));
-        EXPECT_TRUE(answered) << "the printer dialog did not come up";
+        EXPECT_TRUE(answerer.answered) << "the printer dialog did not come up";
         EXPECT_EQ(QFile::exists(file), ok);
         if (ok) {
             EXPECT_EQ(ReadPdf(file).size(), 1u);
@@ -542,10 +565,7 @@ TEST_F(ReportTest, QtPrinterDialogWithoutAPrinterPrintsToAPdfInTheHomeFolder) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat); // what Qt chooses when there is no printer
     ASSERT_TRUE(printer.outputFileName().isEmpty());
-    QTimer::singleShot(200, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->accept();
-    });
+    DialogAnswerer answerer(true);
     report::QtPrinterDialog dialog;
     const auto failure = report::PrintReport(printer, dialog, WorkedExample());
     qputenv("HOME", home);
