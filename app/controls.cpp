@@ -3,7 +3,6 @@
 #include "app/runtime.h"
 #include "app/twips.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -19,19 +18,19 @@ namespace app {
 
 // A picture box's sunken border, two pixels on each side as on the platform the
 // forms were laid out for.
-PictureControl::PictureControl(bool bordered, QWidget* parent) : QFrame(parent) {
+PictureBox::PictureBox(bool bordered, QWidget* parent) : QFrame(parent) {
     setProperty("krvPictureBox", true);
     if (bordered)
         setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureControl::SetSketch(figures::Sketch sketch) {
+void PictureBox::SetSketch(figures::Sketch sketch) {
     sketch_ = sketch;
     update();
 }
 
-void PictureControl::paintEvent(QPaintEvent* event) {
+void PictureBox::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     if (!sketch_)
         return;
@@ -39,6 +38,29 @@ void PictureControl::paintEvent(QPaintEvent* event) {
     const QRect inner = contentsRect();
     painter.setClipRect(inner);
     figures::Draw(*sketch_, painter, QRectF(inner.topLeft(), QSizeF(figures::PixelSize(*sketch_))));
+}
+
+FrameBox::FrameBox(const QString& caption, QWidget* parent)
+    : QWidget(parent), caption_(caption) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void FrameBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics = fontMetrics();
+    // The border runs through the middle of the caption's line, etched in.
+    const int top = metrics.height() / 2;
+    const QRect outline(0, top, width() - 2, height() - top - 2);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(outline);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(outline.translated(1, 1));
+    if (caption_.isEmpty())
+        return;
+    const QRect text(kCaptionIndent, 0, metrics.horizontalAdvance(caption_), metrics.height());
+    painter.fillRect(text, palette().color(backgroundRole()));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
 }
 
 LineControl::LineControl(const QLineF& twips, int widthPx, LineStyle style, QWidget* parent)
@@ -114,8 +136,10 @@ void SetBackground(QWidget& w, Colour colour) {
         return;
     }
     w.setBackgroundRole(RoleOf(colour));
-    if (colour == Colour::Highlight)
-        w.setForegroundRole(QPalette::HighlightedText);
+    // The text keeps the window-text colour on every ground but the highlight,
+    // which has a text colour of its own.
+    w.setForegroundRole(colour == Colour::Highlight ? QPalette::HighlightedText
+                                                    : QPalette::WindowText);
 }
 
 QWidget* CreateControl(const ControlSpec& spec, QWidget& container) {
@@ -145,8 +169,8 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget& container) {
         return button;
     }
     case ControlKind::Option: return new QRadioButton(caption, &container);
-    case ControlKind::Frame: return new QGroupBox(caption, &container);
-    case ControlKind::PictureBox: return new PictureControl(spec.bordered, &container);
+    case ControlKind::Frame: return new FrameBox(caption, &container);
+    case ControlKind::PictureBox: return new PictureBox(spec.bordered, &container);
     case ControlKind::VScrollBar:
     case ControlKind::HScrollBar: {
         auto* bar = new QScrollBar(

@@ -15,10 +15,10 @@ namespace app {
 // A picture box: an optional sunken border, and inside it either nothing or one
 // sketch figure drawn unscaled from the top-left corner of the inner area and
 // cut off at the border.
-class PictureControl : public QFrame {
+class PictureBox : public QFrame {
     Q_OBJECT
 public:
-    explicit PictureControl(bool bordered, QWidget* parent);
+    explicit PictureBox(bool bordered, QWidget* parent);
     void SetSketch(figures::Sketch sketch);
     std::optional<figures::Sketch> Sketch() const { return sketch_; }
 
@@ -27,6 +27,24 @@ protected:
 
 private:
     std::optional<figures::Sketch> sketch_;
+};
+
+// A frame: a caption on an etched border. Its controls stand from its outer
+// corner, and its option buttons make one group of their own.
+class FrameBox : public QWidget {
+    Q_OBJECT
+public:
+    FrameBox(const QString& caption, QWidget* parent);
+    QString Caption() const { return caption_; }
+
+    // Where the caption starts, in pixels from the frame's left edge.
+    static constexpr int kCaptionIndent = 8;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
 };
 
 // A line of a drawing, between two points in twips of its container. It takes

@@ -48,10 +48,10 @@ const FormLayout& Form1Layout() {
         14070,
         9495,
         {
-            PictureBox(kCarrier, nullptr, 0, 0, 13815, 9255).Bordered(),
+            Picture(kCarrier, nullptr, 0, 0, 13815, 9255).Bordered(),
             VScrollBar("VScroll1", 13800, 0, 255, 9255),
             HScrollBar("HScroll1", 0, 9240, 13815, 255),
-            PictureBox("Picture2", kCarrier, 360, 6000, 615, 735),
+            Picture("Picture2", kCarrier, 360, 6000, 615, 735),
 
             Title("Label20", "Calculation of Length of Barrier Need", 2880, 0, 8535),
             Title("Label21", kCreditsLine, 3960, 480, 6255),

@@ -31,10 +31,10 @@ const FormLayout& Form2Layout() {
         13215,
         8655,
         {
-            PictureBox(kCarrier, nullptr, 0, 0, 12975, 8415).Bordered(),
+            Picture(kCarrier, nullptr, 0, 0, 12975, 8415).Bordered(),
             HScrollBar("HScroll2", 0, 8400, 12975, 255),
             VScrollBar("VScroll2", 12960, 0, 255, 8415),
-            PictureBox("Picture3", kCarrier, 1200, 6000, 1095, 975),
+            Picture("Picture3", kCarrier, 1200, 6000, 1095, 975),
 
             Heading("Label19", kCarrier, "Calculated Parameters", 4800, 120, 3375, 255,
                     Colour::Menu),

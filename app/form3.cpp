@@ -14,9 +14,9 @@ namespace app {
 
 Form3::Form3() : FormBase(design::FormId::Form3) {
     BuildForm(*this, Form3Layout());
-    Control<PictureControl>("Picture3")->SetSketch(figures::Sketch::StraightTwoLane);
-    Control<PictureControl>("Picture4")->SetSketch(figures::Sketch::StraightMultilane);
-    Control<PictureControl>("Picture5")->SetSketch(figures::Sketch::Curved);
+    Control<PictureBox>("Picture3")->SetSketch(figures::Sketch::StraightTwoLane);
+    Control<PictureBox>("Picture4")->SetSketch(figures::Sketch::StraightMultilane);
+    Control<PictureBox>("Picture5")->SetSketch(figures::Sketch::Curved);
 
     connect(Control<QPushButton>("cmdSketch"), &QPushButton::clicked, this,
             &Form3::cmdSketchClick);

@@ -20,7 +20,7 @@ const FormLayout& Form3Layout() {
         14670,
         9615,
         {
-            PictureBox(kCarrier, nullptr, 0, 0, 14415, 9375).Bordered(),
+            Picture(kCarrier, nullptr, 0, 0, 14415, 9375).Bordered(),
             VScrollBar("VScroll3", 14400, 0, 255, 9375),
             HScrollBar("HScroll3", 0, 9360, 14415, 255),
 
@@ -29,10 +29,10 @@ const FormLayout& Form3Layout() {
             Bold(Button("cmdBack2", kCarrier, "Back", 5040, 3360, 2655, 375)),
             Bold(Button("Exit", kCarrier, "Exit", 7800, 3360, 2895, 375)),
             Bold(Button("cmdPrinter", kCarrier, "Print", 10800, 3360, 2175, 375)),
-            PictureBox("Picture3", kCarrier, 1920, 3960, 10575, 2535).Bordered().Hidden(),
-            PictureBox("Picture4", kCarrier, 1920, 3960, 10695, 2775).Bordered().Hidden(),
-            PictureBox("Picture5", kCarrier, 4080, 3960, 6495, 5295).Bordered().Hidden(),
-            PictureBox("Picture1", kCarrier, 240, 1080, 975, 855),
+            Picture("Picture3", kCarrier, 1920, 3960, 10575, 2535).Bordered().Hidden(),
+            Picture("Picture4", kCarrier, 1920, 3960, 10695, 2775).Bordered().Hidden(),
+            Picture("Picture5", kCarrier, 4080, 3960, 6495, 5295).Bordered().Hidden(),
+            Picture("Picture1", kCarrier, 240, 1080, 975, 855),
 
             Bold(Label("Label1", kOutput, "Adjacent Traffic", 2400, 360, 1695, 375)).Centred(),
             Bold(Label("Label2", kOutput, "OpposingTraffic", 7560, 360, 1695, 375)).Centred(),

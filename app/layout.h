@@ -85,7 +85,7 @@ constexpr ControlSpec Frame(const char* name, const char* in, const char* captio
                             float t, float w, float h) {
     return {ControlKind::Frame, name, in, caption, l, t, w, h};
 }
-constexpr ControlSpec PictureBox(const char* name, const char* in, float l, float t, float w,
+constexpr ControlSpec Picture(const char* name, const char* in, float l, float t, float w,
                                  float h) {
     return {ControlKind::PictureBox, name, in, "", l, t, w, h};
 }

@@ -54,6 +54,10 @@ QFont FontOf(FontKind kind) {
     // sizes keep the captions in step with the twips layout on any screen.
     QFont font(QString::fromUtf8(kFontFamily));
     font.setStyleHint(QFont::SansSerif);
+    // Liberation Sans sets a little wider than the face the widths were chosen
+    // for; 5% less letter spacing keeps every caption, "Y=Offset (AT)" and the
+    // wrapped lines of the layout diagram included, within its control.
+    font.setLetterSpacing(QFont::PercentageSpacing, 95);
     switch (kind) {
     case FontKind::Form: font.setPixelSize(11); break;
     case FontKind::Medium: font.setPixelSize(13); break;
