@@ -1,9 +1,12 @@
 #include "report/report.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QPrinter>
 
 #include "report/page.h"
+
+#include <memory>
 
 namespace report {
 
@@ -22,7 +25,7 @@ QString FailureMessage(const PrintFailure& failure) {
             .arg(failure.target);
     case PrintFailure::Cause::PageNotFinished:
         return QStringLiteral("The report was not printed: the page could not be completed on \"%1\". "
-                              "Press \"Print\" again.")
+                              "Check the printer, or the free space for the file, and press \"Print\" again.")
             .arg(failure.target);
     }
     return {};
@@ -48,6 +51,35 @@ PrintFailure StartFailure(const QPrinter& printer) {
 
 QString Target(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : printer.printerName();
+}
+
+// Qt's PDF writer does not report a failed write: a file cut short (a full disk)
+// lacks the end-of-file marker that closes every PDF.
+bool PdfComplete(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kTail = 64;
+    if (file.size() > kTail)
+        file.seek(file.size() - kTail);
+    return file.read(kTail).contains("%%EOF");
+}
+
+// Qt's PDF writer stays broken after a failed write (its output stream keeps the
+// error), so each PDF is written by a printer of its own with the settings of the
+// program's printer: a full disk spoils that one print, not every later one.
+std::unique_ptr<QPrinter> PdfJob(const QPrinter& printer) {
+    auto job = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    job->setOutputFormat(QPrinter::PdfFormat);
+    job->setOutputFileName(printer.outputFileName());
+    job->setResolution(printer.resolution());
+    job->setPageLayout(printer.pageLayout());
+    job->setFullPage(printer.fullPage());
+    job->setColorMode(printer.colorMode());
+    job->setPdfVersion(printer.pdfVersion());
+    job->setDocName(printer.docName());
+    job->setCreator(printer.creator());
+    return job;
 }
 
 // The option lines: a group with no choice prints no line; the first choice wins.
@@ -162,11 +194,14 @@ std::optional<PrintFailure> PrintReport(QPrinter& printer, PrinterDialog& dialog
     // failed begin, refusing every later choice in the dialog: catch it first.
     if (!printer.isValid() || (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()))
         return PrintFailure{PrintFailure::Cause::NoPrinter, {}};
+    const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
+    const std::unique_ptr<QPrinter> pdfJob = pdf ? PdfJob(printer) : nullptr;
+    QPrinter& job = pdf ? *pdfJob : printer;
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&job))
         return StartFailure(printer);
     LayOutPage(painter, data);
-    if (!painter.end())
+    if (!painter.end() || (pdf && !PdfComplete(printer.outputFileName())))
         return PrintFailure{PrintFailure::Cause::PageNotFinished, Target(printer)};
     return std::nullopt;
 }

@@ -37,7 +37,7 @@ struct PrintFailure {
         NoPrinter,        // no printer installed and no PDF file chosen
         PrinterNotReady,  // the printer refused to start the job
         FileNotWritable,  // the PDF file could not be created (missing folder, no permission)
-        PageNotFinished,  // the job started but the page could not be completed
+        PageNotFinished,  // the job started but the page could not be completed (a full disk)
     };
     Cause cause;
     QString target;

@@ -486,10 +486,18 @@ TEST_F(ReportTest, APrinterThatCannotTakeThePageIsReportedAndTheNextPrintWorks) 
     ASSERT_TRUE(noFile);
     EXPECT_EQ(noFile->cause, PrintFailure::Cause::NoPrinter);
 
+    // A file that cannot take the whole page (a full disk) is no printed report.
+    AnsweringDialog toFullDisk(Accepted(), QStringLiteral("/dev/full"));
+    const auto cutShort = report::PrintReport(printer, toFullDisk, WorkedExample());
+    ASSERT_TRUE(cutShort);
+    EXPECT_EQ(cutShort->cause, PrintFailure::Cause::PageNotFinished);
+    EXPECT_EQ(cutShort->target, QStringLiteral("/dev/full"));
+
     // The same printer object takes the next print, as the program's one printer must.
     const QString good = File(QStringLiteral("after failure.pdf"));
     AnsweringDialog toFile(Accepted(), good);
-    EXPECT_FALSE(report::PrintReport(printer, toFile, WorkedExample()));
+    const auto after = report::PrintReport(printer, toFile, WorkedExample());
+    EXPECT_FALSE(after) << report::FailureMessage(*after).toStdString();
     EXPECT_EQ(ReadPdf(good).size(), 1u);
 }
 
