@@ -14,10 +14,7 @@
 // a watchdog that fails the test on any modal dialog that opens regardless and
 // closes it, so that no test can hang.
 class GuiTest : public ::testing::Test {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-
+public:
     // Types `text` into the text box as the keyboard would (focus not needed).
     static void Type(app::FormBase& form, const char* box, const QString& text);
     // Clicks a command or option button with the mouse.
@@ -26,6 +23,10 @@ protected:
     static bool IsShown(app::FormBase& form, const char* control);
     // Makes `form` the active window, as a click on its title bar would.
     static void Activate(app::FormBase& form);
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
 
     QStringList messages; // every message box, in order
     int endProgramCalls = 0;

@@ -1,0 +1,333 @@
+// The handlers of the three forms driven through their real widgets: typing,
+// clicking, choosing, and reading back what the forms show.
+#include "gui_fixture.h"
+
+#include "app/texts.h"
+
+#include "design/failure.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+using design::FormId;
+
+QString Failure(design::Cause cause) { return QString::fromStdString(design::FailureMessage(cause)); }
+
+const QString kCurve = QString::fromUtf8(app::kCurveExplanation);
+const QString kMultiplesOf5 =
+    QStringLiteral("Enter The Speed as Multiples of 5 Mph for Vd>40 Mph or Select LA");
+const QString kSteepForeslope = QStringLiteral(
+    "The Area of Concern should not be present at the toe of the slope. Please enter a flatter "
+    "slope!");
+const QString kNoCorrection = QStringLiteral("This Curve Does NOT Require Correction Factor");
+
+class HandlersTest : public GuiTest {
+protected:
+    void SetUp() override {
+        GuiTest::SetUp();
+        app::ShowForm(FormId::Form1); // as the program starts
+    }
+};
+
+// What Form2 shows after "Calculate Length of Need".
+struct Parameters {
+    const char* txtFlare;
+    bool slashShown; // Label8 and txt1, the "/ 1" of a:1
+    const char* txtLR;
+    const char* txtLamin;
+    const char* txtLamax;
+    const char* txtXmin1;
+    const char* txtXmax1;
+    const char* txtXmin2;
+    const char* txtXmax2;
+};
+
+void ExpectParameters(const Parameters& p) {
+    app::Form2& form2 = app::TheForm2();
+    EXPECT_TRUE(form2.isVisible());
+    const std::pair<const char*, const char*> boxes[] = {
+        {"txtFlare", p.txtFlare}, {"txtLR", p.txtLR},       {"txtLamin", p.txtLamin},
+        {"txtLamax", p.txtLamax}, {"txtXmin1", p.txtXmin1}, {"txtXmax1", p.txtXmax1},
+        {"txtXmin2", p.txtXmin2}, {"txtXmax2", p.txtXmax2}};
+    for (const auto& [box, text] : boxes)
+        EXPECT_EQ(GuiTest::TextOf(form2, box).toStdString(), text) << box;
+    EXPECT_EQ(form2.Control("Label8")->isVisibleTo(&form2), p.slashShown);
+    EXPECT_EQ(form2.Control("txt1")->isVisibleTo(&form2), p.slashShown);
+}
+
+// The worked examples of the length-of-need ranges, typed into Form1.
+TEST_F(HandlersTest, CalculateWritesTheWorkedExamplesIntoForm2) {
+    const struct {
+        const char* name;
+        Form1Entry entry;
+        Parameters shown;
+    } cases[] = {
+        {"straight, anchored: f = 0.057749271, LR 400 (60 mph, ADT 5000), LA 26-30",
+         {"5000", "60", "10", "1", "50", "8", "12", "", {"optFore", "Flare2", "optLane1", "optStr"}},
+         {"17.31624", true, "400", "26", "30", "170", "187", "137", "153"}},
+        {"the same with No Flare rate",
+         {"5000", "60", "10", "1", "50", "8", "12", "", {"optFore", "Flare4", "optLane1", "optStr"}},
+         {"0", false, "400", "26", "30", "277", "293", "189", "210"}},
+        {"unanchored at 45 mph: LR 245, LA 20-26",
+         {"5000", "45", "5", "1", "25", "6", "12", "", {"optFore", "Flare3", "optLane1", "optStr"}},
+         {"9.97353", true, "245", "20", "26", "91", "109", "71", "88"}},
+        {"no slope option: LA stays empty, round16((f x 50 - 8) / f) = -89",
+         {"5000", "60", "10", "1", "50", "8", "12", "", {"Flare2", "optLane1", "optStr"}},
+         {"17.31624", true, "400", "", "", "-89", "-89", "-58", "-58"}},
+        {"curved at 39 mph, R 1000: no factor, LA 0, arc lengths -110 and -35",
+         {"5000", "39", "10", "1", "50", "6", "12", "1000", {"optFore", "Flare2", "optLane1", "optCur"}},
+         {"0", false, "0", "0", "0", "-110", "-110", "-35", "-35"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app::UnloadAllForms();
+        app::ShowForm(FormId::Form1);
+        messages.clear();
+        Enter(c.entry);
+        Click(app::TheForm1(), "Calculate");
+        ExpectParameters(c.shown);
+        messages.removeAll(kCurve); // shown by choosing "Curved"
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+    }
+}
+
+TEST_F(HandlersTest, MultilaneDividedWritesZeroForOpposingTrafficAndNoConfigurationKeepsThem) {
+    app::Form2& form2 = app::TheForm2();
+    Type(form2, "txtXmin2", "11");
+    Type(form2, "txtXmax2", "12");
+    Enter({"5000", "60", "10", "1", "50", "8", "12", "", {"optFore", "Flare2", "optStr"}});
+    Click(app::TheForm1(), "Calculate");
+    EXPECT_EQ(TextOf(form2, "txtXmin1"), "170");
+    EXPECT_EQ(TextOf(form2, "txtXmin2"), "11");
+    EXPECT_EQ(TextOf(form2, "txtXmax2"), "12");
+    Click(app::TheForm1(), "optLane2");
+    Click(app::TheForm1(), "Calculate");
+    EXPECT_EQ(TextOf(form2, "txtXmin2"), "0");
+    EXPECT_EQ(TextOf(form2, "txtXmax2"), "0");
+}
+
+// The final calculation's worked example: f = 1 / 20.70708 as a single,
+// Xa 273 (272.898), Xo 222 (222.470), total 100 + 273 + 222 = 595; with
+// "Multilane Divided" Xo is "0" and the total 373.
+TEST_F(HandlersTest, TheFinalCalculationWritesForm3AndShowsIt) {
+    for (const auto& [configuration, Xo, total] :
+         {std::tuple{"optLane1", "222", "595"}, std::tuple{"optLane2", "0", "373"}}) {
+        SCOPED_TRACE(configuration);
+        app::UnloadAllForms();
+        app::ShowForm(FormId::Form1);
+        Enter({"", "", "", "", "50", "2", "12", "", {"Flare2", "optStr", configuration}});
+        Click(app::TheForm1(), "Forward");
+        app::Form2& form2 = app::TheForm2();
+        Type(form2, "txtFlare", "20.70708");
+        Type(form2, "txtLR", "475");
+        Type(form2, "txtLa", "30");
+        Type(form2, "txtLWA", "100");
+        Click(form2, "Command1");
+        app::Form3& form3 = app::TheForm3();
+        EXPECT_TRUE(form3.isVisible());
+        EXPECT_EQ(TextOf(form3, "txtKRV1"), "273");
+        EXPECT_EQ(TextOf(form3, "txtKRV2"), Xo);
+        EXPECT_EQ(TextOf(form3, "txtLOBN"), total);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+    }
+}
+
+TEST_F(HandlersTest, WarningsComeInTheirOrderAndTheCalculationGoesOn) {
+    // 42 mph is no multiple of 5, and a 2:1 foreslope is too steep for an area
+    // of concern at its toe: both warnings, then Form2 with an empty range.
+    Enter({"5000", "42", "2", "1", "50", "8", "12", "", {"optFore", "Flare2", "optLane1", "optStr"}});
+    Click(app::TheForm1(), "Calculate");
+    EXPECT_EQ(messages, QStringList({kMultiplesOf5, kSteepForeslope}));
+    EXPECT_TRUE(app::TheForm2().isVisible());
+    EXPECT_EQ(TextOf(app::TheForm2(), "txtLamin"), "");
+    EXPECT_EQ(TextOf(app::TheForm2(), "txtLamax"), "");
+}
+
+TEST_F(HandlersTest, TheCurveFactorMessageComesBeforeTheFailureOfAnEmptyRadius) {
+    // At 50 mph an empty radius (R = 0) needs no correction factor, then the arc
+    // geometry divides by R: the calculation stops before Form2 is loaded.
+    Enter({"5000", "50", "10", "1", "50", "6", "12", "", {"optFore", "Flare2", "optLane1", "optCur"}});
+    messages.clear();
+    Click(app::TheForm1(), "Calculate");
+    EXPECT_EQ(messages, QStringList({kNoCorrection, Failure(design::Cause::RadiusZero)}));
+    EXPECT_FALSE(app::IsLoaded(FormId::Form2));
+}
+
+TEST_F(HandlersTest, AFailedCalculationKeepsEverythingTypedAndTheProgramGoesOn) {
+    app::Form1& form1 = app::TheForm1();
+    Type(form1, "txtPro", "P-17");
+    Enter({"5000", "60", "", "1", "50", "8", "12", "", {"optFore", "Flare2", "optLane1", "optStr"}});
+    Click(form1, "Calculate");
+    // H is empty: the slope V / H cannot be formed, before anything is loaded.
+    EXPECT_EQ(messages, QStringList({Failure(design::Cause::SlopeHorizontalZero)}));
+    EXPECT_FALSE(app::IsLoaded(FormId::Form2));
+    const std::pair<const char*, const char*> kept[] = {
+        {"txtPro", "P-17"}, {"Text1", "5000"}, {"Text2", "60"}, {"Text3", ""}, {"Text6", "1"},
+        {"Text4", "50"},    {"Text5", "8"},    {"Text7", "12"}};
+    for (const auto& [box, text] : kept)
+        EXPECT_EQ(TextOf(form1, box), text) << box;
+    for (const char* option : {"optFore", "Flare2", "optLane1", "optStr"})
+        EXPECT_TRUE(form1.Chosen(option)) << option;
+    EXPECT_TRUE(form1.isVisible());
+    EXPECT_TRUE(form1.isEnabled());
+
+    // Put right, the same form calculates.
+    Type(form1, "Text3", "10");
+    Click(form1, "Calculate");
+    EXPECT_EQ(TextOf(app::TheForm2(), "txtXmin1"), "170");
+}
+
+TEST_F(HandlersTest, AFailureAfterAWriteLeavesWhatWasWritten) {
+    // Curved with R = L3 = 12: Xa is written, then the opposing base radius
+    // R - L3 is 0. The earlier Xo and total stay.
+    app::Form3& form3 = app::TheForm3();
+    Type(form3, "txtKRV2", "222");
+    Type(form3, "txtLOBN", "595");
+    Enter({"", "", "", "", "50", "6", "12", "12", {"optLane1", "optCur"}});
+    Click(app::TheForm1(), "Forward");
+    Type(app::TheForm2(), "txtLa", "20");
+    messages.clear();
+    Click(app::TheForm2(), "Command1");
+    EXPECT_EQ(messages, QStringList({Failure(design::Cause::RadiusEqualsLaneWidth)}));
+    EXPECT_FALSE(TextOf(form3, "txtKRV1").isEmpty());
+    EXPECT_EQ(TextOf(form3, "txtKRV2"), "222");
+    EXPECT_EQ(TextOf(form3, "txtLOBN"), "595");
+    EXPECT_EQ(TextOf(app::TheForm2(), "txtLa"), "20");
+}
+
+TEST_F(HandlersTest, CurvedRevealsTheRadiusThenExplainsEveryTimeAndStraightHidesIt) {
+    app::Form1& form1 = app::TheForm1();
+    bool radiusShownBehindMessage = false;
+    app::SetMessageHandler([&](const QString& text) {
+        messages << text;
+        radiusShownBehindMessage = IsShown(form1, "labRad") && IsShown(form1, "txtRad");
+    });
+    EXPECT_FALSE(IsShown(form1, "labRad"));
+    EXPECT_FALSE(IsShown(form1, "txtRad"));
+
+    Click(form1, "optCur");
+    EXPECT_EQ(messages, QStringList({kCurve}));
+    EXPECT_TRUE(radiusShownBehindMessage);
+    Type(form1, "txtRad", "1200");
+
+    Click(form1, "optStr");
+    EXPECT_FALSE(IsShown(form1, "labRad"));
+    EXPECT_FALSE(IsShown(form1, "txtRad"));
+    EXPECT_EQ(messages.size(), 1);
+
+    // Back to "Curved" with the arrow keys inside the frame: the same again,
+    // and the radius typed before is still there.
+    auto* straight = form1.Control<QRadioButton>("optStr");
+    Activate(form1);
+    straight->setFocus();
+    QTest::keyClick(straight, Qt::Key_Down);
+    EXPECT_TRUE(form1.Chosen("optCur"));
+    EXPECT_EQ(messages, QStringList({kCurve, kCurve}));
+    EXPECT_TRUE(IsShown(form1, "txtRad"));
+    EXPECT_EQ(TextOf(form1, "txtRad"), "1200");
+    QTest::keyClick(form1.Control("optCur"), Qt::Key_Up);
+    EXPECT_TRUE(form1.Chosen("optStr"));
+    EXPECT_FALSE(IsShown(form1, "txtRad"));
+}
+
+TEST_F(HandlersTest, OptionsOfOneFrameExcludeEachOtherOnly) {
+    app::Form1& form1 = app::TheForm1();
+    Enter({"", "", "", "", "", "", "", "", {"optFore", "optLane1", "optStr", "Flare2"}});
+    Enter({"", "", "", "", "", "", "", "", {"optBack", "Flare4"}});
+    EXPECT_FALSE(form1.Chosen("optFore"));
+    EXPECT_TRUE(form1.Chosen("optBack"));
+    EXPECT_TRUE(form1.Chosen("optLane1"));
+    EXPECT_TRUE(form1.Chosen("optStr"));
+    EXPECT_FALSE(form1.Chosen("Flare2"));
+    EXPECT_TRUE(form1.Chosen("Flare4"));
+}
+
+TEST_F(HandlersTest, ForwardBeforeAnyCalculationShowsForm2AsCreated) {
+    Click(app::TheForm1(), "Forward");
+    ExpectParameters({"", true, "", "", "", "", "", "", ""});
+    EXPECT_EQ(TextOf(app::TheForm2(), "txt1"), "1");
+    Click(app::TheForm2(), "cmdForw");
+    for (const char* box : {"txtKRV1", "txtKRV2", "txtLOBN"})
+        EXPECT_EQ(TextOf(app::TheForm3(), box), "") << box;
+}
+
+TEST_F(HandlersTest, ExplanationsShowsItsMessageAndChangesNothing) {
+    app::Form2& form2 = app::TheForm2();
+    Type(form2, "txtLa", "30");
+    Click(form2, "cmdExp");
+    EXPECT_EQ(messages, QStringList({QString::fromUtf8(app::kParametersExplanation)}));
+    EXPECT_TRUE(messages[0].startsWith("Calculated LAmin and LAmax show the min and max range"));
+    EXPECT_TRUE(messages[0].endsWith("Refer to Figures on the Input and Output Forms for Geometry!"));
+    EXPECT_EQ(TextOf(form2, "txtLa"), "30");
+}
+
+// The figure "Sketch Figure" leaves visible, from Form1's options of the moment.
+TEST_F(HandlersTest, SketchFigureFollowsTheSelectionTable) {
+    using Shown = std::array<bool, 3>; // Picture3, Picture4, Picture5
+    const struct {
+        const char* name;
+        std::vector<const char*> options;
+        Shown before;
+        Shown after;
+    } cases[] = {
+        {"curved, no configuration", {"optCur"}, {true, false, false}, {false, false, true}},
+        {"curved, 2 lane", {"optLane1", "optCur"}, {false, false, false}, {false, false, true}},
+        {"curved, multilane", {"optLane2", "optCur"}, {false, true, false}, {false, false, true}},
+        {"straight, 2 lane", {"optLane1", "optStr"}, {false, false, true}, {true, false, false}},
+        {"straight, multilane", {"optLane2", "optStr"}, {false, false, true}, {false, true, false}},
+        {"straight, no configuration: unchanged", {"optStr"}, {false, true, false}, {false, true, false}},
+        {"no shape: unchanged", {"optLane1"}, {false, false, true}, {false, false, true}},
+        {"nothing chosen: unchanged", {}, {false, false, false}, {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app::UnloadAllForms();
+        app::ShowForm(FormId::Form1);
+        Enter({"", "", "", "", "", "", "", "", c.options});
+        app::Form3& form3 = app::TheForm3();
+        const char* pictures[] = {"Picture3", "Picture4", "Picture5"};
+        for (int i = 0; i < 3; ++i)
+            form3.Control(pictures[i])->setVisible(c.before[i]); // an earlier press
+        app::ShowForm(FormId::Form3);
+        Click(form3, "cmdSketch");
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(IsShown(form3, pictures[i]), c.after[i]) << pictures[i];
+    }
+}
+
+TEST_F(HandlersTest, SketchFigureChangesWithTheOptionsAndNotWithAClosedForm1) {
+    app::Form3& form3 = app::TheForm3();
+    for (const char* picture : {"Picture3", "Picture4", "Picture5"})
+        EXPECT_FALSE(IsShown(form3, picture)) << "hidden at load: " << picture;
+    Click(form3, "cmdSketch"); // before any choice: nothing to show
+    EXPECT_FALSE(IsShown(form3, "Picture5"));
+
+    Enter({"", "", "", "", "", "", "", "", {"optCur"}});
+    Click(form3, "cmdSketch");
+    EXPECT_TRUE(IsShown(form3, "Picture5"));
+    Enter({"", "", "", "", "", "", "", "", {"optStr", "optLane2"}});
+    EXPECT_TRUE(IsShown(form3, "Picture5")); // only the button changes it
+    Click(form3, "cmdSketch");
+    EXPECT_FALSE(IsShown(form3, "Picture5"));
+    EXPECT_TRUE(IsShown(form3, "Picture4"));
+
+    // Form1 closed: the reference creates it again with no option chosen.
+    app::TheForm1().close();
+    Click(form3, "cmdSketch");
+    EXPECT_TRUE(IsShown(form3, "Picture4"));
+    EXPECT_FALSE(app::TheForm1().isVisible());
+}
+
+TEST_F(HandlersTest, BackAndExitWorkOnAnEmptyForm3) {
+    Click(app::TheForm2(), "cmdForw");
+    Click(app::TheForm3(), "cmdBack2");
+    EXPECT_TRUE(app::TheForm2().isVisible());
+    EXPECT_TRUE(app::TheForm3().isVisible());
+    Click(app::TheForm3(), "Exit");
+    EXPECT_EQ(endProgramCalls, 1);
+}
+
+} // namespace
