@@ -1,5 +1,5 @@
 // Writes the three sketch figures as PNG files, at their pixel size or scaled up,
-// so that they can be looked at beside their descriptions.
+// for a look by eye at natural size or enlarged.
 //   figures_png <folder> [scale]
 #include "resources/figures.h"
 

@@ -1,7 +1,7 @@
 // The sketch figures rendered at their pixel size and read back pixel by pixel. Every
-// expected position is the figure's description (coordinates in pixels from the top-left
-// corner, within its tolerance of 3 pixels); the sizes are the stated pixel sizes and
-// their natural sizes at 96 pixels per inch.
+// expected position is where the sketch of that road type places the element, in pixels
+// from the figure's top-left corner, allowing 3 pixels either way; the sizes are the
+// figures' pixel sizes and their natural sizes at 96 pixels per inch.
 #include "resources/figures.h"
 
 #include <QGuiApplication>
@@ -18,7 +18,7 @@ namespace {
 
 using figures::Sketch;
 
-constexpr int kTolerance = 3; // pixels, as the descriptions allow
+constexpr int kTolerance = 3; // pixels either way, as the sketches are drawn
 constexpr int kConcernGrey = 210;
 
 int Grey(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)); }
