@@ -123,13 +123,13 @@ RowRuns InkRunsAlongRow(const QImage& image, int y, int x0, int x1) {
     return runs;
 }
 
-void ExpectRunsNear(const std::vector<double>& runs, const std::vector<double>& described, const char* where) {
-    ASSERT_EQ(runs.size(), described.size()) << where;
+void ExpectRunsNear(const std::vector<double>& runs, const std::vector<double>& expected, const char* where) {
+    ASSERT_EQ(runs.size(), expected.size()) << where;
     for (size_t i = 0; i < runs.size(); ++i)
-        EXPECT_NEAR(runs[i], described[i], kTolerance) << where << ", line " << i + 1;
+        EXPECT_NEAR(runs[i], expected[i], kTolerance) << where << ", line " << i + 1;
 }
 
-// Where a described element must show.
+// What must show at a point of the drawing.
 enum class Expect { Ink, ConcernGrey, Paper };
 
 struct Probe {
@@ -253,7 +253,7 @@ TEST(StraightTwoLane, DashedBarrier) {
         thick += Ink(Grey(image, x, 132)) && Ink(Grey(image, x, 133)) && Ink(Grey(image, x, 134)) &&
                  !Ink(Grey(image, x, 130)) && !Ink(Grey(image, x, 136));
     EXPECT_GT(thick, 20);
-    // Dashes all along the described course: down from (53,123) to (210,133), and up the
+    // Dashes all along the barrier's course: down from (53,123) to (210,133), and up the
     // flare from (338,133) to the end of the barrier need at (489,122).
     EXPECT_GE(MarksAlong(image, Segment({60, 123.9}, {185, 131.9})), 10);
     EXPECT_GE(MarksAlong(image, Segment({345, 133.0}, {480, 123.1})), 10);
@@ -366,7 +366,7 @@ TEST(Curved, RoadArcsAndHatchedBarrier) {
     const QImage image = figures::Render(Sketch::Curved);
     const QPointF o(223, 316);
     // The angles of the construction (first radial -15.87 deg, C 1.02 deg, B 25.88 deg)
-    // put its points at the described (139,12)/(152,64), (230,57) and (325,102).
+    // put its points at (139,12)/(152,64), (230,57) and (325,102).
     const double first = -15.87, atC = 1.02, atB = 25.88;
     // Outer and inner road edges solid all the way between the first and the third
     // radial line, at radii of about 235 and 205.
