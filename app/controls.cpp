@@ -3,12 +3,12 @@
 #include "app/runtime.h"
 #include "app/twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 
 #include <algorithm>
 #include <map>
@@ -61,6 +61,26 @@ void FrameBox::paintEvent(QPaintEvent*) {
     painter.fillRect(text, palette().color(backgroundRole()));
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+}
+
+ScrollBarControl::ScrollBarControl(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent) {
+    setRange(0, 100);
+    setSingleStep(10);
+    setPageStep(10);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ScrollBarControl::keyPressEvent(QKeyEvent* event) {
+    // Qt's scroll bars invert their controls for the mouse wheel, which turns
+    // the left and right keys of a horizontal bar the wrong way round.
+    if (orientation() == Qt::Horizontal &&
+        (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        triggerAction(event->key() == Qt::Key_Left ? SliderSingleStepSub : SliderSingleStepAdd);
+        event->accept();
+        return;
+    }
+    QScrollBar::keyPressEvent(event);
 }
 
 LineControl::LineControl(const QLineF& twips, int widthPx, LineStyle style, QWidget* parent)
@@ -172,15 +192,9 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget& container) {
     case ControlKind::Frame: return new FrameBox(caption, &container);
     case ControlKind::PictureBox: return new PictureBox(spec.bordered, &container);
     case ControlKind::VScrollBar:
-    case ControlKind::HScrollBar: {
-        auto* bar = new QScrollBar(
+    case ControlKind::HScrollBar:
+        return new ScrollBarControl(
             spec.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal, &container);
-        bar->setRange(0, 100);
-        bar->setSingleStep(10);
-        bar->setPageStep(10);
-        bar->setFocusPolicy(Qt::StrongFocus);
-        return bar;
-    }
     case ControlKind::Line:
         return new LineControl(QLineF(spec.left, spec.top, spec.width, spec.height),
                                spec.lineWidth, spec.lineStyle, &container);

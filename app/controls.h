@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QLineF>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <optional>
@@ -45,6 +46,17 @@ protected:
 
 private:
     QString caption_;
+};
+
+// A form's scroll bar, 0 to 100 in steps of 10. It takes the focus, and the
+// arrow keys step it as its arrows do: left and up decrease the value.
+class ScrollBarControl : public QScrollBar {
+    Q_OBJECT
+public:
+    ScrollBarControl(Qt::Orientation orientation, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A line of a drawing, between two points in twips of its container. It takes
