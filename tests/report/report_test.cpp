@@ -2,6 +2,7 @@
 #include "report/printer_dialog.h"
 #include "report/report.h"
 #include "tests/report/pdf_reader.h"
+#include "tests/report/sample_design.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,6 +24,7 @@ using report::ReportData;
 using report_test::Lines;
 using report_test::ReadPdf;
 using report_test::TextLine;
+using report_test::WorkedExample;
 
 namespace {
 
@@ -63,34 +65,6 @@ void SetUpSheet(QPrinter& printer, QPageLayout::Orientation orientation) {
                            QPageLayout::Millimeter);
 }
 
-// The worked example of the straight highway (Form1 inputs, Form2's calculated
-// texts), with a chosen LA, a work area and results typed as a designer might.
-ReportData WorkedExample() {
-    ReportData d;
-    d.txtPro = QStringLiteral("KRV-2024/17a");
-    d.Text1 = QStringLiteral("5000");
-    d.Text2 = QStringLiteral("60");
-    d.Text3 = QStringLiteral("10");
-    d.Text6 = QStringLiteral("1");
-    d.Text4 = QStringLiteral("50");
-    d.Text5 = QStringLiteral("8");
-    d.Text7 = QStringLiteral("12");
-    d.txtRad = QStringLiteral("1000");
-    d.optFore = true;
-    d.optLane1 = true;
-    d.optStr = true;
-    d.Flare2 = true;
-    d.txtFlare = QStringLiteral("17.31624");
-    d.txtLR = QStringLiteral("400");
-    d.txtLamin = QStringLiteral("26");
-    d.txtLamax = QStringLiteral("30");
-    d.txtLa = QStringLiteral("28");
-    d.txtLWA = QStringLiteral("300");
-    d.txtKRV1 = QStringLiteral("179");
-    d.txtKRV2 = QStringLiteral("145");
-    d.txtLOBN = QStringLiteral("624");
-    return d;
-}
 
 class ReportTest : public ::testing::Test {
 protected:
