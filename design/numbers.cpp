@@ -140,8 +140,26 @@ std::string SignificantText(double value, int digits) {
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
                                       std::chars_format::general, digits);
     std::string text(buffer, result.ptr);
-    const std::size_t e = text.find('e');
+    std::size_t e = text.find('e');
     if (e != std::string::npos) text[e] = 'E';
+    else e = text.size();
+
+    // At the top of the double range the rounded digits can lie beyond it
+    // (DBL_MAX to 15 digits is 1.79769313486232E+308): such a text could not be
+    // read back, so the last digit goes down by one unit instead.
+    if (!ParseNumber(text)) {
+        std::size_t i = e;
+        while (i-- > 0) {
+            if (text[i] == '.') continue;
+            if (text[i] > '0') {
+                --text[i];
+                break;
+            }
+            text[i] = '9';
+        }
+        while (e > 0 && text.find('.') < e && (text[e - 1] == '0' || text[e - 1] == '.'))
+            text.erase(--e, 1);
+    }
     return text;
 }
 

@@ -119,6 +119,20 @@ TEST(TextForms, ExponentFormReadsBack) {
         EXPECT_EQ(*ParseNumber(DoubleText(value)), value) << value;
 }
 
+// Found by fuzzing: DBL_MAX rounded to 15 digits, 1.79769313486232E+308, lies
+// beyond the double range and failed to read back. The last digit goes down.
+TEST(TextForms, TopOfTheDoubleRangeStillReadsBack) {
+    const double top = std::numeric_limits<double>::max();
+    EXPECT_EQ(DoubleText(top), "1.79769313486231E+308");
+    EXPECT_EQ(DoubleText(-top), "-1.79769313486231E+308");
+    for (double value : {top, -top, std::nextafter(top, 0.0), 1.7976931348623e308}) {
+        const auto read = ParseNumber(DoubleText(value));
+        ASSERT_TRUE(read) << DoubleText(value);
+        EXPECT_LE(std::fabs(*read - value), 1e294) << DoubleText(value); // one unit of the 15th digit
+    }
+    EXPECT_EQ(DoubleText(1.7976931348623e308), "1.7976931348623E+308") << "rounds as usual";
+}
+
 TEST(MaybeEmpty, EmptyCountsAsZeroAndWritesEmptyText) {
     const MaybeEmpty empty;
     EXPECT_EQ(ValueText(empty), "");
