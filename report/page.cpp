@@ -11,16 +11,26 @@ constexpr double kMmPerInch = 25.4;
 
 Page::Page(QPainter& painter) : painter_(painter) {}
 
-void Page::SetFont(QFont& font) { font_ = &font; }
+void Page::SetFont(QFont& font) {
+    font_ = &font;
+}
 
-QFont& Page::Font() { return *font_; }
+QFont& Page::Font() {
+    return *font_;
+}
 
 // Text is laid out in device units with the font at its point size, so that the
 // device resolves points at its own resolution; only positions are converted.
-double Page::DotsPerMmX() const { return painter_.device()->logicalDpiX() / kMmPerInch; }
-double Page::DotsPerMmY() const { return painter_.device()->logicalDpiY() / kMmPerInch; }
+double Page::DotsPerMmX() const {
+    return painter_.device()->logicalDpiX() / kMmPerInch;
+}
+double Page::DotsPerMmY() const {
+    return painter_.device()->logicalDpiY() / kMmPerInch;
+}
 
-double Page::ScaleWidth() const { return painter_.device()->width() / DotsPerMmX(); }
+double Page::ScaleWidth() const {
+    return painter_.device()->width() / DotsPerMmX();
+}
 
 double Page::TextWidth(const QString& text) const {
     const QFontMetricsF metrics(*font_, painter_.device());
@@ -35,7 +45,8 @@ void Page::Print(std::initializer_list<QString> items) {
     if (!text.isEmpty()) {
         painter_.setFont(*font_);
         painter_.setPen(Qt::black);
-        const QPointF baseline(currentX_ * DotsPerMmX(), currentY_ * DotsPerMmY() + metrics.ascent());
+        const QPointF baseline(currentX_ * DotsPerMmX(),
+                               currentY_ * DotsPerMmY() + metrics.ascent());
         painter_.drawText(baseline, text);
     }
     currentX_ = 0;

@@ -49,7 +49,10 @@ std::vector<PdfPage> ReadPdf(const QString& path) {
         if (xml.name() == QLatin1String("page")) {
             pages.push_back({Attribute(xml, "width"), Attribute(xml, "height"), {}});
         } else if (xml.name() == QLatin1String("word") && !pages.empty()) {
-            Word word{{}, Attribute(xml, "xMin"), Attribute(xml, "yMin"), Attribute(xml, "xMax"),
+            Word word{{},
+                      Attribute(xml, "xMin"),
+                      Attribute(xml, "yMin"),
+                      Attribute(xml, "xMax"),
                       Attribute(xml, "yMax")};
             word.text = xml.readElementText().normalized(QString::NormalizationForm_KC);
             pages.back().words.push_back(word);
@@ -78,9 +81,9 @@ std::vector<TextLine> Lines(const PdfPage& page) {
 QImage RenderPage(const QString& path, int dpi) {
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
-    if (!RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi),
-                                              QStringLiteral("-png"), QStringLiteral("-singlefile"),
-                                              path, stem})
+    if (!RunTool(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), path, stem})
              .isEmpty())
         return {};
     return QImage(stem + QStringLiteral(".png"));
@@ -110,7 +113,8 @@ QRectF DarkPixelsMm(const QImage& page, int dpi, const QRectF& regionMm, int thr
             }
     if (right < 0)
         return {};
-    return QRectF(left / pxPerMm, top / pxPerMm, (right + 1 - left) / pxPerMm, (bottom + 1 - top) / pxPerMm);
+    return QRectF(left / pxPerMm, top / pxPerMm, (right + 1 - left) / pxPerMm,
+                  (bottom + 1 - top) / pxPerMm);
 }
 
 } // namespace report_test

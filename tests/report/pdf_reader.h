@@ -7,7 +7,9 @@
 #include <vector>
 
 // Readable failures for the texts compared.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 // Reads a printed PDF back the way a person checks a page: the words where they
 // stand, in millimetres from the top-left corner of the sheet (poppler-utils).
@@ -16,7 +18,7 @@ namespace report_test {
 inline constexpr double kMmPerPoint = 25.4 / 72.0;
 
 struct Word {
-    QString text; // ligatures the font drew ("ffi") spelled out
+    QString text;                    // ligatures the font drew ("ffi") spelled out
     double left, top, right, bottom; // mm from the sheet's top-left corner
 };
 

@@ -45,7 +45,8 @@ class PrintHandlerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app::UnloadAllForms();
-        previousMessages_ = app::SetMessageHandler([this](const QString& text) { messages.push_back(text); });
+        previousMessages_ =
+            app::SetMessageHandler([this](const QString& text) { messages.push_back(text); });
         previousDialog_ = app::SetPrinterDialog(&dialog);
         dialog.file = dir_.filePath(QStringLiteral("report.pdf"));
         // No modal window may stand in a test's way: fail it and close it.
@@ -80,18 +81,28 @@ protected:
     // The straight worked example typed into the three forms, and its figure shown.
     void FillStraightDesign() {
         app::Form1& form1 = app::TheForm1();
-        for (const auto& [box, text] : {std::pair{"txtPro", "P-17 North"}, {"Text1", "5000"}, {"Text2", "60"},
-                                        {"Text3", "10"}, {"Text6", "1"}, {"Text4", "50"}, {"Text5", "8"},
+        for (const auto& [box, text] : {std::pair{"txtPro", "P-17 North"},
+                                        {"Text1", "5000"},
+                                        {"Text2", "60"},
+                                        {"Text3", "10"},
+                                        {"Text6", "1"},
+                                        {"Text4", "50"},
+                                        {"Text5", "8"},
                                         {"Text7", "12"}})
             Type(form1, box, text);
         for (const char* option : {"optFore", "optLane1", "optStr", "Flare2"})
             Click(form1, option);
         app::Form2& form2 = app::TheForm2();
-        for (const auto& [box, text] : {std::pair{"txtFlare", "17.31624"}, {"txtLR", "400"}, {"txtLamin", "26"},
-                                        {"txtLamax", "30"}, {"txtLa", "28"}, {"txtLWA", "300"}})
+        for (const auto& [box, text] : {std::pair{"txtFlare", "17.31624"},
+                                        {"txtLR", "400"},
+                                        {"txtLamin", "26"},
+                                        {"txtLamax", "30"},
+                                        {"txtLa", "28"},
+                                        {"txtLWA", "300"}})
             Type(form2, box, text);
         app::Form3& form3 = app::TheForm3();
-        for (const auto& [box, text] : {std::pair{"txtKRV1", "179"}, {"txtKRV2", "145"}, {"txtLOBN", "624"}})
+        for (const auto& [box, text] :
+             {std::pair{"txtKRV1", "179"}, {"txtKRV2", "145"}, {"txtLOBN", "624"}})
             Type(form3, box, text);
         Click(form3, "cmdSketch");
     }
@@ -124,18 +135,21 @@ TEST_F(PrintHandlerTest, PrintPutsWhatTheFormsHoldOnThePage) {
         }
     }
     // The lines that carry a box of each form, and an option line of Form1.
-    for (const char* expected : {"Project Number : P-17 North", "Traffic Volume = 5000 adt",
-                                 "Roadside Slope = 10/1 (H/V)", "Highway Config. = 2 Lane 2 Way",
-                                 "Flare Rate = 17.31624/ 1", "The Lateral Extent of Area of Concern Chosen (LA) = 28 ft",
-                                 "Total Length of Barrier Needed (KRV) = 624 ft"})
-        EXPECT_NE(std::find(texts.begin(), texts.end(), QString::fromUtf8(expected)), texts.end()) << expected;
+    for (const char* expected :
+         {"Project Number : P-17 North", "Traffic Volume = 5000 adt", "Roadside Slope = 10/1 (H/V)",
+          "Highway Config. = 2 Lane 2 Way", "Flare Rate = 17.31624/ 1",
+          "The Lateral Extent of Area of Concern Chosen (LA) = 28 ft",
+          "Total Length of Barrier Needed (KRV) = 624 ft"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), QString::fromUtf8(expected)), texts.end())
+            << expected;
     EXPECT_EQ(texts.size(), 22u);
 
     // The straight two-lane figure, 185.2 x 43.4 mm at (10, 180) mm.
     constexpr int kDpi = 100;
     const QImage page = report_test::RenderPage(dialog.file, kDpi);
     const QRectF figure(margins.left() + 10, margins.top() + 180, 185.2, 43.4);
-    EXPECT_FALSE(report_test::DarkPixelsMm(page, kDpi, figure).isEmpty()) << "no figure on the page";
+    EXPECT_FALSE(report_test::DarkPixelsMm(page, kDpi, figure).isEmpty())
+        << "no figure on the page";
 }
 
 // The report reads the figure the form shows, even while Form3 itself is hidden,

@@ -13,7 +13,8 @@ namespace {
 
 class ToFile : public report::PrinterDialog {
 public:
-    ToFile(QString file, QPageLayout::Orientation orientation) : file_(std::move(file)), orientation_(orientation) {}
+    ToFile(QString file, QPageLayout::Orientation orientation)
+        : file_(std::move(file)), orientation_(orientation) {}
     report::DialogAnswer Ask(QPrinter& printer) override {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file_);
@@ -33,7 +34,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: report_sample OUT.pdf [twolane|multilane|curved|none] [landscape]\n");
+        std::fprintf(stderr,
+                     "usage: report_sample OUT.pdf [twolane|multilane|curved|none] [landscape]\n");
         return 2;
     }
     report::ReportData data = report_test::WorkedExample();
@@ -41,7 +43,8 @@ int main(int argc, char** argv) {
     if (sketch == QLatin1String("twolane"))
         data.sketch = figures::Sketch::StraightTwoLane;
     else if (sketch == QLatin1String("multilane"))
-        data.sketch = figures::Sketch::StraightMultilane, data.optLane1 = false, data.optLane2 = true;
+        data.sketch = figures::Sketch::StraightMultilane, data.optLane1 = false,
+        data.optLane2 = true;
     else if (sketch == QLatin1String("curved"))
         data.sketch = figures::Sketch::Curved, data.optStr = false, data.optCur = true;
     const bool landscape = args.value(3) == QLatin1String("landscape");

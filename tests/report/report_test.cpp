@@ -65,13 +65,13 @@ void SetUpSheet(QPrinter& printer, QPageLayout::Orientation orientation) {
                            QPageLayout::Millimeter);
 }
 
-
 class ReportTest : public ::testing::Test {
 protected:
     QString File(const QString& name) const { return dir_.filePath(name); }
 
     // Prints `data` through the dialog answer onto an A4 sheet; returns the PDF's path.
-    QString Print(const ReportData& data, QPageLayout::Orientation orientation = QPageLayout::Portrait,
+    QString Print(const ReportData& data,
+                  QPageLayout::Orientation orientation = QPageLayout::Portrait,
                   std::optional<PrintFailure>* failure = nullptr) {
         const QString file = File(QStringLiteral("report%1.pdf").arg(++prints_));
         QPrinter printer(QPrinter::HighResolution);
@@ -206,8 +206,9 @@ TEST_F(ReportTest, OptionLinesShowTheFirstChoiceOrAreLeftOut) {
         const char* flare;         // line 12 at 93 mm
     };
     const Case cases[] = {
-        {"no choice in any group", [](ReportData& d) { d.optFore = d.optLane1 = d.optStr = d.Flare2 = false; },
-         nullptr, nullptr, nullptr, nullptr},
+        {"no choice in any group",
+         [](ReportData& d) { d.optFore = d.optLane1 = d.optStr = d.Flare2 = false; }, nullptr,
+         nullptr, nullptr, nullptr},
         {"backslope, multilane, unanchored",
          [](ReportData& d) {
              d.optFore = false, d.optBack = true, d.optLane1 = false, d.optLane2 = true;
@@ -227,7 +228,8 @@ TEST_F(ReportTest, OptionLinesShowTheFirstChoiceOrAreLeftOut) {
          "Flare Rate Type = Anchored"},
         {"unanchored before no flare",
          [](ReportData& d) { d.Flare2 = false, d.Flare3 = d.Flare4 = true; }, "Slope = ForeSlope",
-         "Highway Config. = 2 Lane 2 Way", "Highway Type = Straight", "Flare Rate Type = Unanchored"},
+         "Highway Config. = 2 Lane 2 Way", "Highway Type = Straight",
+         "Flare Rate Type = Unanchored"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,7 +242,8 @@ TEST_F(ReportTest, OptionLinesShowTheFirstChoiceOrAreLeftOut) {
         for (const auto& [y, text] : optionLines) {
             const TextLine* line = LineAt(lines, y);
             if (!text) {
-                EXPECT_EQ(line, nullptr) << "at " << y << " mm: " << (line ? line->text.toStdString() : "");
+                EXPECT_EQ(line, nullptr)
+                    << "at " << y << " mm: " << (line ? line->text.toStdString() : "");
                 continue;
             }
             ++printed;
@@ -282,10 +285,10 @@ TEST_F(ReportTest, BoxesPrintAsTypedAndEmptyOnesLeaveNothingBetweenLabelAndSuffi
     data.Text1.clear();
     data.Text3.clear();
     data.Text6.clear();
-    data.txtFlare = QStringLiteral("0");           // a curved highway or "No Flare rate"
-    data.Text2 = QStringLiteral("6O");             // a typing slip prints as typed
-    data.txtLR = QStringLiteral("0400.0");         // no number conversion
-    data.txtLOBN = QStringLiteral("-7");           // a negative result as it came
+    data.txtFlare = QStringLiteral("0");   // a curved highway or "No Flare rate"
+    data.Text2 = QStringLiteral("6O");     // a typing slip prints as typed
+    data.txtLR = QStringLiteral("0400.0"); // no number conversion
+    data.txtLOBN = QStringLiteral("-7");   // a negative result as it came
     const auto lines = PrintedLines(Print(data));
     const auto textAt = [&](double y) {
         const TextLine* line = LineAt(lines, y);
@@ -303,14 +306,16 @@ TEST_F(ReportTest, BoxesPrintAsTypedAndEmptyOnesLeaveNothingBetweenLabelAndSuffi
     const TextLine* traffic = LineAt(lines, 30);
     ASSERT_NE(traffic, nullptr);
     ASSERT_EQ(traffic->words.size(), 4u);
-    EXPECT_NEAR(traffic->words[3].left - traffic->words[2].right, WidthMm(QStringLiteral("  "), false),
-                0.3);
+    EXPECT_NEAR(traffic->words[3].left - traffic->words[2].right,
+                WidthMm(QStringLiteral("  "), false), 0.3);
     // "Roadside Slope = " + "" + "/" + "" + " (H/V)": one blank each side of "/".
     const TextLine* slope = LineAt(lines, 44);
     ASSERT_NE(slope, nullptr);
     ASSERT_EQ(slope->words.size(), 5u);
-    EXPECT_NEAR(slope->words[3].left - slope->words[2].right, WidthMm(QStringLiteral(" "), false), 0.3);
-    EXPECT_NEAR(slope->words[4].left - slope->words[3].right, WidthMm(QStringLiteral(" "), false), 0.3);
+    EXPECT_NEAR(slope->words[3].left - slope->words[2].right, WidthMm(QStringLiteral(" "), false),
+                0.3);
+    EXPECT_NEAR(slope->words[4].left - slope->words[3].right, WidthMm(QStringLiteral(" "), false),
+                0.3);
 }
 
 // Bold text is some ten per cent wider than regular: each line's printed width
@@ -385,7 +390,8 @@ TEST_F(ReportTest, CancelPrintsNothing) {
     EXPECT_FALSE(report::PrintReport(printer, dialog, WorkedExample()));
     EXPECT_EQ(dialog.asked, 1);
     EXPECT_FALSE(QFile::exists(file)) << "a cancelled print made a file";
-    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait) << "a cancel changed the printer";
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait)
+        << "a cancel changed the printer";
 }
 
 // The report turns the page to landscape when the dialog reports it and never
@@ -402,9 +408,18 @@ TEST_F(ReportTest, OnlyALandscapeAnswerTurnsThePage) {
     const Case cases[] = {
         {"landscape chosen", QPageLayout::Portrait, {O::Accepted, QPageLayout::Landscape}, true},
         {"portrait chosen", QPageLayout::Portrait, {O::Accepted, QPageLayout::Portrait}, false},
-        {"portrait after an earlier landscape", QPageLayout::Landscape, {O::Accepted, QPageLayout::Portrait}, true},
-        {"dialog failed on a portrait printer", QPageLayout::Portrait, {O::Failed, QPageLayout::Landscape}, false},
-        {"dialog failed on a landscape printer", QPageLayout::Landscape, {O::Failed, QPageLayout::Portrait}, true},
+        {"portrait after an earlier landscape",
+         QPageLayout::Landscape,
+         {O::Accepted, QPageLayout::Portrait},
+         true},
+        {"dialog failed on a portrait printer",
+         QPageLayout::Portrait,
+         {O::Failed, QPageLayout::Landscape},
+         false},
+        {"dialog failed on a landscape printer",
+         QPageLayout::Landscape,
+         {O::Failed, QPageLayout::Portrait},
+         true},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -488,7 +503,8 @@ TEST(FailureMessage, SaysWhatWentWrongAndWhere) {
     };
     for (const auto& c : cases) {
         const QString message = report::FailureMessage(c.failure);
-        EXPECT_TRUE(message.startsWith(QStringLiteral("The report was not printed"))) << message.toStdString();
+        EXPECT_TRUE(message.startsWith(QStringLiteral("The report was not printed")))
+            << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.mustSay))) << message.toStdString();
     }
 }
@@ -523,7 +539,8 @@ private:
 TEST_F(ReportTest, QtPrinterDialogOkPrintsToThePdfAndCancelPrintsNothing) {
     for (const bool ok : {true, false}) {
         SCOPED_TRACE(ok ? "OK" : "Cancel");
-        const QString file = File(ok ? QStringLiteral("dialog ok.pdf") : QStringLiteral("dialog cancel.pdf"));
+        const QString file =
+            File(ok ? QStringLiteral("dialog ok.pdf") : QStringLiteral("dialog cancel.pdf"));
         QPrinter printer(QPrinter::HighResolution);
         SetUpSheet(printer, QPageLayout::Portrait);
         printer.setOutputFormat(QPrinter::PdfFormat);
