@@ -1,5 +1,6 @@
 #include "resources/figures.h"
 
+#include <QFont>
 #include <QSvgRenderer>
 
 // Outside any namespace: the macro declares the resource's initialiser globally.
@@ -46,6 +47,9 @@ void Draw(Sketch sketch, QPainter& painter, const QRectF& target) {
     // the application object.
     QSvgRenderer renderer(ResourcePath(sketch));
     painter.save();
+    // The lettering must not take on the weight of whatever the painter last
+    // printed (the report's bold lines).
+    painter.setFont(QFont());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(target, Qt::white);

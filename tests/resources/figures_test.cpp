@@ -4,6 +4,7 @@
 // figures' pixel sizes and their natural sizes at 96 pixels per inch.
 #include "resources/figures.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -414,6 +415,21 @@ TEST(Figures, DrawFitsTheTargetAndLeavesThePainterAsItWas) {
     EXPECT_TRUE(InkNear(page, at(223, 316))) << "O at twice its position";
     const QPointF concern = at(145, 62);
     EXPECT_EQ(Grey(page, static_cast<int>(concern.x()), static_cast<int>(concern.y())), kConcernGrey);
+}
+
+TEST(Figures, LetteringKeepsItsWeightWhateverThePainterLastUsed) {
+    // The report prints its output lines in bold just before it paints the figure; the
+    // figure's lettering must come out as it does on the form.
+    for (const Sketch sketch : {Sketch::StraightTwoLane, Sketch::StraightMultilane, Sketch::Curved}) {
+        QImage bold(figures::PixelSize(sketch), QImage::Format_RGB32);
+        QPainter painter(&bold);
+        QFont font(QStringLiteral("DejaVu Sans"), 12);
+        font.setBold(true);
+        painter.setFont(font);
+        figures::Draw(sketch, painter, QRectF(QPointF(0, 0), QSizeF(bold.size())));
+        painter.end();
+        EXPECT_EQ(bold, figures::Render(sketch)) << "figure " << static_cast<int>(sketch);
+    }
 }
 
 } // namespace
