@@ -36,5 +36,19 @@ int main(int argc, char* argv[]) {
             std::printf("%s\n", qPrintable(path));
         }
     }
+    // Form3 once more with each sketch figure in its box.
+    app::FormBase& form3 = app::TheForm3();
+    for (const char* picture : {"Picture3", "Picture4", "Picture5"}) {
+        for (const char* other : {"Picture3", "Picture4", "Picture5"})
+            form3.Control(QString::fromLatin1(other))->setVisible(other == picture);
+        application.processEvents();
+        const QString path = out.filePath(QStringLiteral("form3_%1.png").arg(QLatin1String(picture)));
+        if (!form3.grab().save(path)) {
+            std::fprintf(stderr, "forms_screenshots: cannot write %s\n", qPrintable(path));
+            ++failures;
+        } else {
+            std::printf("%s\n", qPrintable(path));
+        }
+    }
     return failures == 0 ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -304,6 +305,55 @@ TEST_F(LayoutTest, EveryLineRunsBetweenItsEndPoints) {
     }
 }
 
+// The lines as they reach the screen: sampled at every pixel along their
+// length between its two end pixels (how a rasteriser treats those is its own
+// affair), solid lines are dark throughout, dotted and dashed ones in part, and
+// the road lines of the diagram are two pixels thick.
+TEST_F(LayoutTest, EveryLineIsPaintedAlongItsPixels) {
+    for (const Drawn& d : kLines) {
+        SCOPED_TRACE(std::string(d.form) + "." + d.line);
+        auto* line = FormNamed(d.form).Control<app::LineControl>(QString::fromLatin1(d.line));
+        ASSERT_NE(line, nullptr);
+        const QImage image = line->grab().toImage();
+        const QPoint inner = app::InnerOrigin(*line->parentWidget());
+        const QPointF p1 = QPointF(app::TwipsToPixels(d.x1), app::TwipsToPixels(d.y1)) + inner - line->pos();
+        const QPointF p2 = QPointF(app::TwipsToPixels(d.x2), app::TwipsToPixels(d.y2)) + inner - line->pos();
+        const auto dark = [&image](QPoint p) {
+            return image.rect().contains(p) && qGray(image.pixel(p)) < 128;
+        };
+        const int steps = int(std::max(std::abs(p2.x() - p1.x()), std::abs(p2.y() - p1.y())));
+        int hits = 0;
+        for (int i = 1; i < steps; ++i) {
+            const QPointF at = p1 + (p2 - p1) * (steps ? double(i) / steps : 0.0);
+            const QPoint px = at.toPoint();
+            // Within a pixel of the ideal line, as the rasteriser rounds; along
+            // a horizontal or vertical line only across it, so gaps count.
+            bool found = false;
+            const int reachX = p1.x() == p2.x() ? 1 : p1.y() == p2.y() ? 0 : 1;
+            const int reachY = p1.y() == p2.y() ? 1 : p1.x() == p2.x() ? 0 : 1;
+            for (int dx = -reachX; dx <= reachX && !found; ++dx)
+                for (int dy = -reachY; dy <= reachY && !found; ++dy)
+                    found = dark(px + QPoint(dx, dy));
+            hits += found;
+        }
+        ASSERT_GE(steps, 2);
+        const double share = double(hits) / (steps - 1);
+        if (d.style == kSolid)
+            EXPECT_GE(share, 0.95);
+        else
+            EXPECT_TRUE(share > 0.2 && share < 0.9) << share;
+        if (d.style == kSolid && (p1.x() == p2.x() || p1.y() == p2.y())) {
+            // Thickness across the middle of a horizontal or vertical line.
+            const QPoint middle = ((p1 + p2) / 2).toPoint();
+            const QPoint across = p1.y() == p2.y() ? QPoint(0, 1) : QPoint(1, 0);
+            int thickness = 0;
+            for (int k = -3; k <= 3; ++k)
+                thickness += dark(middle + k * across);
+            EXPECT_EQ(thickness, d.widthPx);
+        }
+    }
+}
+
 TEST_F(LayoutTest, TheDiagramHoldsFourteenLabelsTwentyThreeLinesAndTwentyThreeShapes) {
     const QWidget* diagram = app::TheForm1().Control("Pic1");
     ASSERT_NE(diagram, nullptr);
@@ -320,6 +370,85 @@ TEST_F(LayoutTest, TheDiagramHoldsFourteenLabelsTwentyThreeLinesAndTwentyThreeSh
     EXPECT_EQ(lines, 23);
     EXPECT_EQ(circles, 22);   // Shape2 to Shape23
     EXPECT_EQ(rectangles, 1); // Shape1, the area of concern
+}
+
+// Fonts, alignment, grounds and visibility at load, one row for each look the
+// layouts use. Sizes are pixels at 96 dpi: 8.25 pt is 11, 9.75 pt 13, 12 pt 16.
+TEST_F(LayoutTest, ControlsHaveTheirFontsAlignmentGroundsAndVisibility) {
+    enum Ground { Plain, Workspace, Menu, Window, Highlight, White, FrameGround };
+    const struct {
+        const char *form, *control;
+        int pixels;
+        bool bold;
+        Qt::Alignment align;
+        Ground ground;
+        bool visible;
+    } cases[] = {
+        {"Form1", "Label20", 16, true, Qt::AlignHCenter, Workspace, true},
+        {"Form1", "Label21", 16, true, Qt::AlignHCenter, Workspace, true},
+        {"Form1", "Label30", 13, true, Qt::AlignLeft, Plain, true},
+        {"Form1", "txtPro", 11, false, Qt::AlignHCenter, Plain, true},
+        {"Form1", "Label14", 13, true, Qt::AlignHCenter, Menu, true},
+        {"Form1", "Calculate", 13, true, {}, Plain, true},
+        {"Form1", "Label2", 11, false, Qt::AlignRight, Plain, true},
+        {"Form1", "Text1", 11, false, Qt::AlignHCenter, Plain, true},
+        {"Form1", "Label11", 11, false, Qt::AlignHCenter, Plain, true},
+        {"Form1", "Label10", 11, false, Qt::AlignLeft, Plain, true},
+        {"Form1", "optFore", 11, false, {}, Plain, true},
+        {"Form1", "labRad", 11, false, Qt::AlignHCenter, Plain, false},
+        {"Form1", "txtRad", 11, false, Qt::AlignHCenter, Plain, false},
+        {"Form1", "Label31", 11, false, Qt::AlignHCenter, White, true},
+        {"Form1", "Label17", 11, false, Qt::AlignHCenter, FrameGround, true},
+        {"Form2", "Label19", 13, true, Qt::AlignHCenter, Menu, true},
+        {"Form2", "Label17", 13, true, Qt::AlignHCenter, Window, true},
+        {"Form2", "Label24", 13, false, Qt::AlignHCenter, Plain, true},
+        {"Form2", "Label8", 11, false, Qt::AlignLeft, Plain, true},
+        {"Form2", "txt1", 11, false, Qt::AlignLeft, Plain, true},
+        {"Form2", "txtFlare", 11, false, Qt::AlignHCenter, Plain, true},
+        {"Form2", "Label3", 11, false, Qt::AlignHCenter, Plain, true},
+        {"Form2", "Label26", 13, false, Qt::AlignRight, Plain, true},
+        {"Form2", "cmdExp", 13, true, {}, Plain, true},
+        {"Form3", "Label2", 13, true, Qt::AlignHCenter, Plain, true},
+        {"Form3", "Label3", 13, true, Qt::AlignHCenter, Highlight, true},
+        {"Form3", "txtLOBN", 11, false, Qt::AlignHCenter, Plain, true},
+        {"Form3", "cmdPrinter", 13, true, {}, Plain, true},
+        {"Form3", "Picture5", 11, false, {}, Plain, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + "." + c.control);
+        FormBase& form = FormNamed(c.form);
+        QWidget* w = form.Control(QString::fromLatin1(c.control));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->font().family(), QString::fromLatin1(app::kFontFamily));
+        EXPECT_EQ(w->font().pixelSize(), c.pixels);
+        EXPECT_EQ(w->font().bold(), c.bold);
+        EXPECT_EQ(w->isVisibleTo(&form), c.visible);
+        if (const auto* label = qobject_cast<QLabel*>(w)) {
+            EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, c.align);
+        } else if (const auto* box = qobject_cast<QLineEdit*>(w)) {
+            EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, c.align);
+        }
+        const QPalette& palette = w->palette();
+        const QColor ground = palette.color(w->backgroundRole());
+        EXPECT_EQ(w->autoFillBackground(), c.ground != Plain);
+        switch (c.ground) {
+        case Plain: break;
+        case Workspace: EXPECT_EQ(ground, palette.color(QPalette::Dark)); break;
+        case Menu: EXPECT_EQ(ground, palette.color(QPalette::Button)); break;
+        case Window: EXPECT_EQ(ground, palette.color(QPalette::Base)); break;
+        case White: EXPECT_EQ(ground, QColor(Qt::white)); break;
+        case FrameGround: EXPECT_EQ(ground, w->parentWidget()->palette().color(QPalette::Window)); break;
+        case Highlight:
+            EXPECT_EQ(ground, palette.color(QPalette::Highlight));
+            EXPECT_EQ(w->foregroundRole(), QPalette::HighlightedText);
+            break;
+        }
+    }
+    // The title carries a single border; the figures' boxes a sunken one.
+    EXPECT_EQ(app::TheForm1().Control<QLabel>("Label20")->frameShape(), QFrame::Box);
+    EXPECT_EQ(app::TheForm3().Control<QFrame>("Picture5")->frameShadow(), QFrame::Sunken);
+    EXPECT_EQ(app::TheForm3().Control<QFrame>("Picture5")->frameWidth(), 2);
+    EXPECT_EQ(app::TheForm3().Control<QFrame>("Picture1")->frameWidth(), 0);
 }
 
 // Nothing on any form is left without a place: every named control of a form is
