@@ -40,8 +40,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     figures::Draw(*sketch_, painter, QRectF(inner.topLeft(), QSizeF(figures::PixelSize(*sketch_))));
 }
 
-FrameBox::FrameBox(const QString& caption, QWidget* parent)
-    : QWidget(parent), caption_(caption) {
+FrameBox::FrameBox(const QString& caption, QWidget* parent) : QWidget(parent), caption_(caption) {
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -103,10 +102,18 @@ void LineControl::paintEvent(QPaintEvent*) {
     QPen pen(palette().color(QPalette::WindowText));
     pen.setWidth(widthPx_);
     switch (style_) {
-    case LineStyle::Solid: pen.setStyle(Qt::SolidLine); break;
-    case LineStyle::Dotted: pen.setStyle(Qt::DotLine); break;
-    case LineStyle::Dashed: pen.setStyle(Qt::DashLine); break;
-    case LineStyle::DashDot: pen.setStyle(Qt::DashDotLine); break;
+    case LineStyle::Solid:
+        pen.setStyle(Qt::SolidLine);
+        break;
+    case LineStyle::Dotted:
+        pen.setStyle(Qt::DotLine);
+        break;
+    case LineStyle::Dashed:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case LineStyle::DashDot:
+        pen.setStyle(Qt::DashDotLine);
+        break;
     }
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
@@ -137,9 +144,12 @@ namespace {
 
 Qt::Alignment AlignmentOf(Align align) {
     switch (align) {
-    case Align::Centre: return Qt::AlignHCenter;
-    case Align::Right: return Qt::AlignRight;
-    case Align::Left: break;
+    case Align::Centre:
+        return Qt::AlignHCenter;
+    case Align::Right:
+        return Qt::AlignRight;
+    case Align::Left:
+        break;
     }
     return Qt::AlignLeft;
 }
@@ -188,16 +198,19 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget& container) {
         button->setDefault(false);
         return button;
     }
-    case ControlKind::Option: return new QRadioButton(caption, &container);
-    case ControlKind::Frame: return new FrameBox(caption, &container);
-    case ControlKind::PictureBox: return new PictureBox(spec.bordered, &container);
+    case ControlKind::Option:
+        return new QRadioButton(caption, &container);
+    case ControlKind::Frame:
+        return new FrameBox(caption, &container);
+    case ControlKind::PictureBox:
+        return new PictureBox(spec.bordered, &container);
     case ControlKind::VScrollBar:
     case ControlKind::HScrollBar:
         return new ScrollBarControl(
             spec.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal, &container);
     case ControlKind::Line:
-        return new LineControl(QLineF(spec.left, spec.top, spec.width, spec.height),
-                               spec.lineWidth, spec.lineStyle, &container);
+        return new LineControl(QLineF(spec.left, spec.top, spec.width, spec.height), spec.lineWidth,
+                               spec.lineStyle, &container);
     case ControlKind::Rectangle:
     case ControlKind::Circle:
         return new ShapeControl(spec.kind == ControlKind::Circle, &container);

@@ -62,7 +62,9 @@ void Form1::CalculateClick() {
     Replay(design::CalculateLengthOfNeed(in));
 }
 
-void Form1::ForwardClick() { ShowForm(design::FormId::Form2); }
+void Form1::ForwardClick() {
+    ShowForm(design::FormId::Form2);
+}
 
 void Form1::optCurClick() {
     // The radius pair is already in view behind the explanation.

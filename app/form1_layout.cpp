@@ -176,9 +176,10 @@ const FormLayout& Form1Layout() {
             Marking("Label17", "b", 4560, 2205, 255, 255).Back(Colour::FrameBackground),
             Marking("Label15", "a", 3840, 2400, 255, 255).Back(Colour::FrameBackground),
         },
-        {"HScroll1", "txtPro",   "Text1",  "Text2",    "Text3",    "Text6",   "Text4",    "Text5",
-         "Text7",    "optFore",  "optBack", "optLane1", "optLane2", "optStr",  "optCur",   "txtRad",
-         "Flare2",   "Flare3",   "Flare4", "Calculate", "Forward", "VScroll1", "PicForm1", "Picture2"},
+        {"HScroll1", "txtPro",    "Text1",   "Text2",    "Text3",    "Text6",
+         "Text4",    "Text5",     "Text7",   "optFore",  "optBack",  "optLane1",
+         "optLane2", "optStr",    "optCur",  "txtRad",   "Flare2",   "Flare3",
+         "Flare4",   "Calculate", "Forward", "VScroll1", "PicForm1", "Picture2"},
         "HScroll1",
     };
     return layout;

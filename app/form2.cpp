@@ -35,7 +35,9 @@ Form2::Form2() : FormBase(design::FormId::Form2) {
             &Form2::ScrollSurfaceHorizontal);
 }
 
-void Form2::cmdExpClick() { MsgBox(QString::fromUtf8(kParametersExplanation)); }
+void Form2::cmdExpClick() {
+    MsgBox(QString::fromUtf8(kParametersExplanation));
+}
 
 void Form2::Command1Click() {
     const Form1& form1 = TheForm1();
@@ -57,9 +59,13 @@ void Form2::Command1Click() {
     Replay(design::CalculateFinalLengthOfNeed(in));
 }
 
-void Form2::cmdBack1Click() { ShowForm(design::FormId::Form1); }
+void Form2::cmdBack1Click() {
+    ShowForm(design::FormId::Form1);
+}
 
-void Form2::cmdForwClick() { ShowForm(design::FormId::Form3); }
+void Form2::cmdForwClick() {
+    ShowForm(design::FormId::Form3);
+}
 
 void Form2::ScrollSurfaceVertical() {
     ScrollCarrierVertical(*Control<QScrollBar>("VScroll2"), *Control("PicForm2"),

@@ -13,7 +13,9 @@ ControlSpec Heading(const char* name, const char* in, const char* caption, float
                     float w, float h, Colour back) {
     return Label(name, in, caption, l, t, w, h).Font(FontKind::MediumBold).Centred().Back(back);
 }
-ControlSpec Bold(ControlSpec spec) { return spec.Font(FontKind::MediumBold); }
+ControlSpec Bold(ControlSpec spec) {
+    return spec.Font(FontKind::MediumBold);
+}
 ControlSpec Result(const char* name, float l, float t, float w) {
     return TextBox(name, kOutput, l, t, w, 375).Centred();
 }
@@ -52,8 +54,7 @@ const FormLayout& Form2Layout() {
             Result("txtFlare", 2280, 600, 1095),
             Label("Label8", kOutput, "   /", 3480, 720, 375, 255),
             TextBox("txt1", kOutput, 3960, 600, 615, 375).Text("1"),
-            Heading("Label17", kOutput, "Runout Length (ft)", 7920, 240, 2655, 255,
-                    Colour::Window),
+            Heading("Label17", kOutput, "Runout Length (ft)", 7920, 240, 2655, 255, Colour::Window),
             Result("txtLR", 8280, 720, 1935),
             Heading("Label15", kOutput, "Lateral Extent of Area of Concern (ft)", 4320, 1320, 3975,
                     375, Colour::Window),
@@ -110,9 +111,9 @@ const FormLayout& Form2Layout() {
                 .Centred(),
             TextBox("txtLWA", kInput, 2880, 720, 2415, 375).Centred(),
         },
-        {"PicForm2", "cmdExp",   "txtLa",    "txtLWA",   "Command1", "cmdBack1", "cmdForw",
-         "txt1",     "txtXmax2", "txtXmin2", "txtFlare", "txtLR",    "txtLamin", "txtXmin1",
-         "txtXmax1", "txtLamax", "VScroll2", "HScroll2", "Picture3"},
+        {"PicForm2", "cmdExp", "txtLa", "txtLWA", "Command1", "cmdBack1", "cmdForw", "txt1",
+         "txtXmax2", "txtXmin2", "txtFlare", "txtLR", "txtLamin", "txtXmin1", "txtXmax1",
+         "txtLamax", "VScroll2", "HScroll2", "Picture3"},
         "PicForm2",
     };
     return layout;

@@ -18,8 +18,7 @@ Form3::Form3() : FormBase(design::FormId::Form3) {
     Control<PictureBox>("Picture4")->SetSketch(figures::Sketch::StraightMultilane);
     Control<PictureBox>("Picture5")->SetSketch(figures::Sketch::Curved);
 
-    connect(Control<QPushButton>("cmdSketch"), &QPushButton::clicked, this,
-            &Form3::cmdSketchClick);
+    connect(Control<QPushButton>("cmdSketch"), &QPushButton::clicked, this, &Form3::cmdSketchClick);
     connect(Control<QPushButton>("cmdBack2"), &QPushButton::clicked, this, &Form3::cmdBack2Click);
     connect(Control<QPushButton>("Exit"), &QPushButton::clicked, this, &Form3::ExitClick);
     connect(Control<QPushButton>("cmdPrinter"), &QPushButton::clicked, this,
@@ -41,9 +40,13 @@ void Form3::cmdSketchClick() {
     Control("Picture5")->setVisible(selection->picture5);
 }
 
-void Form3::cmdBack2Click() { ShowForm(design::FormId::Form2); }
+void Form3::cmdBack2Click() {
+    ShowForm(design::FormId::Form2);
+}
 
-void Form3::ExitClick() { EndProgram(); }
+void Form3::ExitClick() {
+    EndProgram();
+}
 
 void Form3::ScrollSurfaceVertical() {
     ScrollCarrierVertical(*Control<QScrollBar>("VScroll3"), *Control("PicForm3"),

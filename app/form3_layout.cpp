@@ -8,7 +8,9 @@ namespace {
 constexpr const char* kCarrier = "PicForm3";
 constexpr const char* kOutput = "Frame5";
 
-ControlSpec Bold(ControlSpec spec) { return spec.Font(FontKind::MediumBold); }
+ControlSpec Bold(ControlSpec spec) {
+    return spec.Font(FontKind::MediumBold);
+}
 ControlSpec Bar(const char* name, float x1, float y1, float x2, float y2) {
     return Line(name, kOutput, x1, y1, x2, y2);
 }
@@ -57,8 +59,8 @@ const FormLayout& Form3Layout() {
                 .Back(Colour::Highlight),
             TextBox("txtLOBN", kOutput, 4680, 2400, 2415, 495).Centred(),
         },
-        {"PicForm3", "txtKRV1",  "txtKRV2",  "txtLOBN",  "cmdSketch", "cmdBack2", "Exit",
-         "cmdPrinter", "Picture3", "Picture4", "Picture5", "VScroll3", "HScroll3", "Picture1"},
+        {"PicForm3", "txtKRV1", "txtKRV2", "txtLOBN", "cmdSketch", "cmdBack2", "Exit", "cmdPrinter",
+         "Picture3", "Picture4", "Picture5", "VScroll3", "HScroll3", "Picture1"},
         "PicForm3",
     };
     return layout;

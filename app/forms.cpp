@@ -16,13 +16,18 @@ std::array<QPointer<FormBase>, 3>& Instances() {
     return instances;
 }
 
-QPointer<FormBase>& Slot(design::FormId id) { return Instances()[static_cast<size_t>(id)]; }
+QPointer<FormBase>& Slot(design::FormId id) {
+    return Instances()[static_cast<size_t>(id)];
+}
 
 FormBase* Create(design::FormId id) {
     switch (id) {
-    case design::FormId::Form1: return new Form1;
-    case design::FormId::Form2: return new Form2;
-    case design::FormId::Form3: return new Form3;
+    case design::FormId::Form1:
+        return new Form1;
+    case design::FormId::Form2:
+        return new Form2;
+    case design::FormId::Form3:
+        return new Form3;
     }
     return nullptr;
 }
@@ -62,13 +67,23 @@ FormBase& TheForm(design::FormId id) {
     return *slot;
 }
 
-Form1& TheForm1() { return static_cast<Form1&>(TheForm(design::FormId::Form1)); }
-Form2& TheForm2() { return static_cast<Form2&>(TheForm(design::FormId::Form2)); }
-Form3& TheForm3() { return static_cast<Form3&>(TheForm(design::FormId::Form3)); }
+Form1& TheForm1() {
+    return static_cast<Form1&>(TheForm(design::FormId::Form1));
+}
+Form2& TheForm2() {
+    return static_cast<Form2&>(TheForm(design::FormId::Form2));
+}
+Form3& TheForm3() {
+    return static_cast<Form3&>(TheForm(design::FormId::Form3));
+}
 
-bool IsLoaded(design::FormId id) { return !Slot(id).isNull(); }
+bool IsLoaded(design::FormId id) {
+    return !Slot(id).isNull();
+}
 
-void LoadForm(design::FormId id) { TheForm(id); }
+void LoadForm(design::FormId id) {
+    TheForm(id);
+}
 
 void ShowForm(design::FormId id) {
     FormBase& form = TheForm(id);

@@ -18,8 +18,7 @@ public:
     design::FormId Id() const { return id_; }
 
     // The control `name` of this form, or nullptr if the form has none of that kind.
-    template <class W = QWidget>
-    W* Control(const QString& name) const {
+    template <class W = QWidget> W* Control(const QString& name) const {
         return findChild<W*>(name);
     }
     QString Text(const QString& textBox) const;

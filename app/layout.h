@@ -10,15 +10,15 @@ namespace app {
 enum class ControlKind {
     Label,
     TextBox,
-    Button,      // command button
-    Option,      // option button; the options of one container exclude each other
-    Frame,       // a captioned group
-    PictureBox,  // a picture box; `bordered` gives it the sunken border
+    Button,     // command button
+    Option,     // option button; the options of one container exclude each other
+    Frame,      // a captioned group
+    PictureBox, // a picture box; `bordered` gives it the sunken border
     VScrollBar,
     HScrollBar,
-    Line,        // `left, top` to `width, height` hold the two end points (x1, y1, x2, y2)
-    Rectangle,   // an unfilled rectangle shape
-    Circle,      // an unfilled circle shape
+    Line,      // `left, top` to `width, height` hold the two end points (x1, y1, x2, y2)
+    Rectangle, // an unfilled rectangle shape
+    Circle,    // an unfilled circle shape
 };
 
 // The form's own font is the regular small face; the rest are those the forms name.
@@ -43,24 +43,60 @@ struct ControlSpec {
     Colour back = Colour::Default;
     bool bordered = false;
     bool visible = true;
-    int lineWidth = 1;              // lines, in pixels
+    int lineWidth = 1; // lines, in pixels
     LineStyle lineStyle = LineStyle::Solid;
-    const char* text = "";          // the text a text box holds when the form loads
+    const char* text = ""; // the text a text box holds when the form loads
 
-    constexpr ControlSpec Font(FontKind f) const { ControlSpec s = *this; s.font = f; return s; }
-    constexpr ControlSpec Centred() const { ControlSpec s = *this; s.align = Align::Centre; return s; }
-    constexpr ControlSpec RightAligned() const { ControlSpec s = *this; s.align = Align::Right; return s; }
-    constexpr ControlSpec Back(Colour c) const { ControlSpec s = *this; s.back = c; return s; }
-    constexpr ControlSpec Bordered() const { ControlSpec s = *this; s.bordered = true; return s; }
-    constexpr ControlSpec Hidden() const { ControlSpec s = *this; s.visible = false; return s; }
-    constexpr ControlSpec Text(const char* t) const { ControlSpec s = *this; s.text = t; return s; }
-    constexpr ControlSpec Wide(int px) const { ControlSpec s = *this; s.lineWidth = px; return s; }
-    constexpr ControlSpec Style(LineStyle st) const { ControlSpec s = *this; s.lineStyle = st; return s; }
+    constexpr ControlSpec Font(FontKind f) const {
+        ControlSpec s = *this;
+        s.font = f;
+        return s;
+    }
+    constexpr ControlSpec Centred() const {
+        ControlSpec s = *this;
+        s.align = Align::Centre;
+        return s;
+    }
+    constexpr ControlSpec RightAligned() const {
+        ControlSpec s = *this;
+        s.align = Align::Right;
+        return s;
+    }
+    constexpr ControlSpec Back(Colour c) const {
+        ControlSpec s = *this;
+        s.back = c;
+        return s;
+    }
+    constexpr ControlSpec Bordered() const {
+        ControlSpec s = *this;
+        s.bordered = true;
+        return s;
+    }
+    constexpr ControlSpec Hidden() const {
+        ControlSpec s = *this;
+        s.visible = false;
+        return s;
+    }
+    constexpr ControlSpec Text(const char* t) const {
+        ControlSpec s = *this;
+        s.text = t;
+        return s;
+    }
+    constexpr ControlSpec Wide(int px) const {
+        ControlSpec s = *this;
+        s.lineWidth = px;
+        return s;
+    }
+    constexpr ControlSpec Style(LineStyle st) const {
+        ControlSpec s = *this;
+        s.lineStyle = st;
+        return s;
+    }
 };
 
 struct FormLayout {
     const char* caption;
-    float clientWidth, clientHeight; // twips
+    float clientWidth, clientHeight;   // twips
     std::vector<ControlSpec> controls; // in creation order: later ones lie on top
     std::vector<const char*> tabOrder;
     const char* firstFocus;
@@ -70,7 +106,8 @@ constexpr ControlSpec Label(const char* name, const char* in, const char* captio
                             float w, float h) {
     return {ControlKind::Label, name, in, caption, l, t, w, h};
 }
-constexpr ControlSpec TextBox(const char* name, const char* in, float l, float t, float w, float h) {
+constexpr ControlSpec TextBox(const char* name, const char* in, float l, float t, float w,
+                              float h) {
     return {ControlKind::TextBox, name, in, "", l, t, w, h};
 }
 constexpr ControlSpec Button(const char* name, const char* in, const char* caption, float l,
@@ -81,12 +118,12 @@ constexpr ControlSpec Option(const char* name, const char* in, const char* capti
                              float t, float w, float h) {
     return {ControlKind::Option, name, in, caption, l, t, w, h};
 }
-constexpr ControlSpec Frame(const char* name, const char* in, const char* caption, float l,
-                            float t, float w, float h) {
+constexpr ControlSpec Frame(const char* name, const char* in, const char* caption, float l, float t,
+                            float w, float h) {
     return {ControlKind::Frame, name, in, caption, l, t, w, h};
 }
 constexpr ControlSpec Picture(const char* name, const char* in, float l, float t, float w,
-                                 float h) {
+                              float h) {
     return {ControlKind::PictureBox, name, in, "", l, t, w, h};
 }
 constexpr ControlSpec VScrollBar(const char* name, float l, float t, float w, float h) {

@@ -59,8 +59,12 @@ QFont FontOf(FontKind kind) {
     // wrapped lines of the layout diagram included, within its control.
     font.setLetterSpacing(QFont::PercentageSpacing, 95);
     switch (kind) {
-    case FontKind::Form: font.setPixelSize(11); break;
-    case FontKind::Medium: font.setPixelSize(13); break;
+    case FontKind::Form:
+        font.setPixelSize(11);
+        break;
+    case FontKind::Medium:
+        font.setPixelSize(13);
+        break;
     case FontKind::MediumBold:
         font.setPixelSize(13);
         font.setBold(true);
@@ -75,13 +79,18 @@ QFont FontOf(FontKind kind) {
 
 QPalette::ColorRole RoleOf(Colour colour) {
     switch (colour) {
-    case Colour::AppWorkspace: return QPalette::Dark;
-    case Colour::Menu: return QPalette::Button;
-    case Colour::Window: return QPalette::Base;
-    case Colour::Highlight: return QPalette::Highlight;
+    case Colour::AppWorkspace:
+        return QPalette::Dark;
+    case Colour::Menu:
+        return QPalette::Button;
+    case Colour::Window:
+        return QPalette::Base;
+    case Colour::Highlight:
+        return QPalette::Highlight;
     case Colour::Default:
     case Colour::White:
-    case Colour::FrameBackground: break;
+    case Colour::FrameBackground:
+        break;
     }
     return QPalette::Window;
 }

@@ -42,7 +42,8 @@ int main(int argc, char* argv[]) {
         for (const char* other : {"Picture3", "Picture4", "Picture5"})
             form3.Control(QString::fromLatin1(other))->setVisible(other == picture);
         application.processEvents();
-        const QString path = out.filePath(QStringLiteral("form3_%1.png").arg(QLatin1String(picture)));
+        const QString path =
+            out.filePath(QStringLiteral("form3_%1.png").arg(QLatin1String(picture)));
         if (!form3.grab().save(path)) {
             std::fprintf(stderr, "forms_screenshots: cannot write %s\n", qPrintable(path));
             ++failures;

@@ -32,8 +32,7 @@ void GuiTest::Watch() {
         expectDialog(*modal);
         expectDialog = nullptr;
     } else {
-        ADD_FAILURE() << "unexpected modal dialog \"" << modal->windowTitle().toStdString()
-                      << "\"";
+        ADD_FAILURE() << "unexpected modal dialog \"" << modal->windowTitle().toStdString() << "\"";
     }
     if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->done(QDialog::Rejected);
@@ -76,14 +75,13 @@ void GuiTest::Activate(app::FormBase& form) {
 void Enter(const Form1Entry& entry) {
     app::Form1& form1 = app::TheForm1();
     const std::pair<const char*, const char*> boxes[] = {
-        {"Text1", entry.Text1}, {"Text2", entry.Text2}, {"Text3", entry.Text3},
-        {"Text6", entry.Text6}, {"Text4", entry.Text4}, {"Text5", entry.Text5},
+        {"Text1", entry.Text1}, {"Text2", entry.Text2},  {"Text3", entry.Text3},
+        {"Text6", entry.Text6}, {"Text4", entry.Text4},  {"Text5", entry.Text5},
         {"Text7", entry.Text7}, {"txtRad", entry.txtRad}};
     for (const auto& [box, text] : boxes)
         if (*text)
             QTest::keyClicks(form1.Control<QLineEdit>(QString::fromLatin1(box)),
                              QString::fromLatin1(text));
     for (const char* option : entry.options)
-        QTest::mouseClick(form1.Control<QRadioButton>(QString::fromLatin1(option)),
-                          Qt::LeftButton);
+        QTest::mouseClick(form1.Control<QRadioButton>(QString::fromLatin1(option)), Qt::LeftButton);
 }

@@ -12,7 +12,9 @@
 #include <ostream>
 
 // Texts in failure reports as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 // A clean start for every GUI test: no form loaded, every message box answered
 // by recording its text, the end of the program recorded instead of done, and

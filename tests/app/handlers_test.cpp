@@ -14,7 +14,9 @@ namespace {
 
 using design::FormId;
 
-QString Failure(design::Cause cause) { return QString::fromStdString(design::FailureMessage(cause)); }
+QString Failure(design::Cause cause) {
+    return QString::fromStdString(design::FailureMessage(cause));
+}
 
 const QString kCurve = QString::fromUtf8(app::kCurveExplanation);
 const QString kMultiplesOf5 =
@@ -66,10 +68,26 @@ TEST_F(HandlersTest, CalculateWritesTheWorkedExamplesIntoForm2) {
         Parameters shown;
     } cases[] = {
         {"straight, anchored: f = 0.057749271, LR 400 (60 mph, ADT 5000), LA 26-30",
-         {"5000", "60", "10", "1", "50", "8", "12", "", {"optFore", "Flare2", "optLane1", "optStr"}},
+         {"5000",
+          "60",
+          "10",
+          "1",
+          "50",
+          "8",
+          "12",
+          "",
+          {"optFore", "Flare2", "optLane1", "optStr"}},
          {"17.31624", true, "400", "26", "30", "170", "187", "137", "153"}},
         {"the same with No Flare rate",
-         {"5000", "60", "10", "1", "50", "8", "12", "", {"optFore", "Flare4", "optLane1", "optStr"}},
+         {"5000",
+          "60",
+          "10",
+          "1",
+          "50",
+          "8",
+          "12",
+          "",
+          {"optFore", "Flare4", "optLane1", "optStr"}},
          {"0", false, "400", "26", "30", "277", "293", "189", "210"}},
         {"unanchored at 45 mph: LR 245, LA 20-26",
          {"5000", "45", "5", "1", "25", "6", "12", "", {"optFore", "Flare3", "optLane1", "optStr"}},
@@ -78,7 +96,15 @@ TEST_F(HandlersTest, CalculateWritesTheWorkedExamplesIntoForm2) {
          {"5000", "60", "10", "1", "50", "8", "12", "", {"Flare2", "optLane1", "optStr"}},
          {"17.31624", true, "400", "", "", "-89", "-89", "-58", "-58"}},
         {"curved at 39 mph, R 1000: no factor, LA 0, arc lengths -110 and -35",
-         {"5000", "39", "10", "1", "50", "6", "12", "1000", {"optFore", "Flare2", "optLane1", "optCur"}},
+         {"5000",
+          "39",
+          "10",
+          "1",
+          "50",
+          "6",
+          "12",
+          "1000",
+          {"optFore", "Flare2", "optLane1", "optCur"}},
          {"0", false, "0", "0", "0", "-110", "-110", "-35", "-35"}},
     };
     for (const auto& c : cases) {
@@ -138,7 +164,8 @@ TEST_F(HandlersTest, TheFinalCalculationWritesForm3AndShowsIt) {
 TEST_F(HandlersTest, WarningsComeInTheirOrderAndTheCalculationGoesOn) {
     // 42 mph is no multiple of 5, and a 2:1 foreslope is too steep for an area
     // of concern at its toe: both warnings, then Form2 with an empty range.
-    Enter({"5000", "42", "2", "1", "50", "8", "12", "", {"optFore", "Flare2", "optLane1", "optStr"}});
+    Enter(
+        {"5000", "42", "2", "1", "50", "8", "12", "", {"optFore", "Flare2", "optLane1", "optStr"}});
     Click(app::TheForm1(), "Calculate");
     EXPECT_EQ(messages, QStringList({kMultiplesOf5, kSteepForeslope}));
     EXPECT_TRUE(app::TheForm2().isVisible());
@@ -149,7 +176,15 @@ TEST_F(HandlersTest, WarningsComeInTheirOrderAndTheCalculationGoesOn) {
 TEST_F(HandlersTest, TheCurveFactorMessageComesBeforeTheFailureOfAnEmptyRadius) {
     // At 50 mph an empty radius (R = 0) needs no correction factor, then the arc
     // geometry divides by R: the calculation stops before Form2 is loaded.
-    Enter({"5000", "50", "10", "1", "50", "6", "12", "", {"optFore", "Flare2", "optLane1", "optCur"}});
+    Enter({"5000",
+           "50",
+           "10",
+           "1",
+           "50",
+           "6",
+           "12",
+           "",
+           {"optFore", "Flare2", "optLane1", "optCur"}});
     messages.clear();
     Click(app::TheForm1(), "Calculate");
     EXPECT_EQ(messages, QStringList({kNoCorrection, Failure(design::Cause::RadiusZero)}));
@@ -159,14 +194,15 @@ TEST_F(HandlersTest, TheCurveFactorMessageComesBeforeTheFailureOfAnEmptyRadius) 
 TEST_F(HandlersTest, AFailedCalculationKeepsEverythingTypedAndTheProgramGoesOn) {
     app::Form1& form1 = app::TheForm1();
     Type(form1, "txtPro", "P-17");
-    Enter({"5000", "60", "", "1", "50", "8", "12", "", {"optFore", "Flare2", "optLane1", "optStr"}});
+    Enter(
+        {"5000", "60", "", "1", "50", "8", "12", "", {"optFore", "Flare2", "optLane1", "optStr"}});
     Click(form1, "Calculate");
     // H is empty: the slope V / H cannot be formed, before anything is loaded.
     EXPECT_EQ(messages, QStringList({Failure(design::Cause::SlopeHorizontalZero)}));
     EXPECT_FALSE(app::IsLoaded(FormId::Form2));
     const std::pair<const char*, const char*> kept[] = {
-        {"txtPro", "P-17"}, {"Text1", "5000"}, {"Text2", "60"}, {"Text3", ""}, {"Text6", "1"},
-        {"Text4", "50"},    {"Text5", "8"},    {"Text7", "12"}};
+        {"txtPro", "P-17"}, {"Text1", "5000"}, {"Text2", "60"}, {"Text3", ""},
+        {"Text6", "1"},     {"Text4", "50"},   {"Text5", "8"},  {"Text7", "12"}};
     for (const auto& [box, text] : kept)
         EXPECT_EQ(TextOf(form1, box), text) << box;
     for (const char* option : {"optFore", "Flare2", "optLane1", "optStr"})
@@ -260,7 +296,8 @@ TEST_F(HandlersTest, ExplanationsShowsItsMessageAndChangesNothing) {
     Click(form2, "cmdExp");
     EXPECT_EQ(messages, QStringList({QString::fromUtf8(app::kParametersExplanation)}));
     EXPECT_TRUE(messages[0].startsWith("Calculated LAmin and LAmax show the min and max range"));
-    EXPECT_TRUE(messages[0].endsWith("Refer to Figures on the Input and Output Forms for Geometry!"));
+    EXPECT_TRUE(
+        messages[0].endsWith("Refer to Figures on the Input and Output Forms for Geometry!"));
     EXPECT_EQ(TextOf(form2, "txtLa"), "30");
 }
 
@@ -278,7 +315,10 @@ TEST_F(HandlersTest, SketchFigureFollowsTheSelectionTable) {
         {"curved, multilane", {"optLane2", "optCur"}, {false, true, false}, {false, false, true}},
         {"straight, 2 lane", {"optLane1", "optStr"}, {false, false, true}, {true, false, false}},
         {"straight, multilane", {"optLane2", "optStr"}, {false, false, true}, {false, true, false}},
-        {"straight, no configuration: unchanged", {"optStr"}, {false, true, false}, {false, true, false}},
+        {"straight, no configuration: unchanged",
+         {"optStr"},
+         {false, true, false},
+         {false, true, false}},
         {"no shape: unchanged", {"optLane1"}, {false, false, true}, {false, false, true}},
         {"nothing chosen: unchanged", {}, {false, false, false}, {false, false, false}},
     };

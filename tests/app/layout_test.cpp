@@ -316,8 +316,10 @@ TEST_F(LayoutTest, EveryLineIsPaintedAlongItsPixels) {
         ASSERT_NE(line, nullptr);
         const QImage image = line->grab().toImage();
         const QPoint inner = app::InnerOrigin(*line->parentWidget());
-        const QPointF p1 = QPointF(app::TwipsToPixels(d.x1), app::TwipsToPixels(d.y1)) + inner - line->pos();
-        const QPointF p2 = QPointF(app::TwipsToPixels(d.x2), app::TwipsToPixels(d.y2)) + inner - line->pos();
+        const QPointF p1 =
+            QPointF(app::TwipsToPixels(d.x1), app::TwipsToPixels(d.y1)) + inner - line->pos();
+        const QPointF p2 =
+            QPointF(app::TwipsToPixels(d.x2), app::TwipsToPixels(d.y2)) + inner - line->pos();
         const auto dark = [&image](QPoint p) {
             return image.rect().contains(p) && qGray(image.pixel(p)) < 128;
         };
@@ -432,12 +434,23 @@ TEST_F(LayoutTest, ControlsHaveTheirFontsAlignmentGroundsAndVisibility) {
         const QColor ground = palette.color(w->backgroundRole());
         EXPECT_EQ(w->autoFillBackground(), c.ground != Plain);
         switch (c.ground) {
-        case Plain: break;
-        case Workspace: EXPECT_EQ(ground, palette.color(QPalette::Dark)); break;
-        case Menu: EXPECT_EQ(ground, palette.color(QPalette::Button)); break;
-        case Window: EXPECT_EQ(ground, palette.color(QPalette::Base)); break;
-        case White: EXPECT_EQ(ground, QColor(Qt::white)); break;
-        case FrameGround: EXPECT_EQ(ground, w->parentWidget()->palette().color(QPalette::Window)); break;
+        case Plain:
+            break;
+        case Workspace:
+            EXPECT_EQ(ground, palette.color(QPalette::Dark));
+            break;
+        case Menu:
+            EXPECT_EQ(ground, palette.color(QPalette::Button));
+            break;
+        case Window:
+            EXPECT_EQ(ground, palette.color(QPalette::Base));
+            break;
+        case White:
+            EXPECT_EQ(ground, QColor(Qt::white));
+            break;
+        case FrameGround:
+            EXPECT_EQ(ground, w->parentWidget()->palette().color(QPalette::Window));
+            break;
         case Highlight:
             EXPECT_EQ(ground, palette.color(QPalette::Highlight));
             EXPECT_EQ(w->foregroundRole(), QPalette::HighlightedText);
@@ -477,17 +490,21 @@ TEST_F(LayoutTest, EveryCaptionFitsItsControl) {
             SCOPED_TRACE(std::string(name) + "." + w->objectName().toStdString());
             const QFontMetrics metrics(w->font());
             if (const auto* label = qobject_cast<QLabel*>(w)) {
-                const QRect needed = metrics.boundingRect(
-                    QRect(0, 0, label->contentsRect().width(), 10000),
-                    Qt::TextWordWrap | int(label->alignment()), label->text());
-                EXPECT_LE(needed.width(), label->contentsRect().width()) << label->text().toStdString();
-                EXPECT_LE(needed.height(), label->contentsRect().height()) << label->text().toStdString();
+                const QRect needed =
+                    metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 10000),
+                                         Qt::TextWordWrap | int(label->alignment()), label->text());
+                EXPECT_LE(needed.width(), label->contentsRect().width())
+                    << label->text().toStdString();
+                EXPECT_LE(needed.height(), label->contentsRect().height())
+                    << label->text().toStdString();
             } else if (const auto* button = qobject_cast<QAbstractButton*>(w)) {
                 // The style's own measure: indicator, spacing, padding and text.
-                EXPECT_LE(button->sizeHint().width(), button->width()) << button->text().toStdString();
+                EXPECT_LE(button->sizeHint().width(), button->width())
+                    << button->text().toStdString();
                 EXPECT_LE(metrics.height(), button->height()) << button->text().toStdString();
             } else if (const auto* frame = qobject_cast<app::FrameBox*>(w)) {
-                EXPECT_LE(app::FrameBox::kCaptionIndent + metrics.horizontalAdvance(frame->Caption()),
+                EXPECT_LE(app::FrameBox::kCaptionIndent +
+                              metrics.horizontalAdvance(frame->Caption()),
                           frame->width() - 2);
             }
         }
