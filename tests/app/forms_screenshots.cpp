@@ -1,55 +1,93 @@
-// Grabs each of the three forms, as first shown, into a PNG for a look by eye:
+// Pictures of the three forms for a look by eye:
 //   forms_screenshots [output directory]
-// Runs without a desktop under QT_QPA_PLATFORM=offscreen.
+// writes form1.png, form2.png, form3.png as the forms are first shown, then
+// *_example.png with the straight-highway worked example typed in and both
+// calculations run, and form3_Picture3/4/5.png with each sketch figure shown.
+// Runs without a desktop (offscreen) unless a display is named.
 #include "app/forms.h"
 #include "app/runtime.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+int failures = 0;
+
+void Shoot(QApplication& application, const QDir& out, design::FormId id, const QString& file) {
+    application.processEvents();
+    const QString path = out.filePath(file);
+    if (!app::TheForm(id).grab().save(path)) {
+        std::fprintf(stderr, "forms_screenshots: cannot write %s\n", qPrintable(path));
+        ++failures;
+        return;
+    }
+    std::printf("%s\n", qPrintable(path));
+}
+
+void Type(app::FormBase& form, const char* box, const char* text) {
+    form.Control<QLineEdit>(QString::fromLatin1(box))->setText(QString::fromLatin1(text));
+}
+
+void Click(app::FormBase& form, const char* button) {
+    form.Control<QAbstractButton>(QString::fromLatin1(button))->click();
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     app::InitApplication(application);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
-
-    int failures = 0;
-    const struct {
-        design::FormId id;
-        const char* file;
-    } shots[] = {{design::FormId::Form1, "form1.png"},
-                 {design::FormId::Form2, "form2.png"},
-                 {design::FormId::Form3, "form3.png"}};
-    for (const auto& shot : shots) {
-        app::ShowForm(shot.id);
-        application.processEvents();
-        const QString path = out.filePath(QString::fromLatin1(shot.file));
-        if (!app::TheForm(shot.id).grab().save(path)) {
-            std::fprintf(stderr, "forms_screenshots: cannot write %s\n", qPrintable(path));
-            ++failures;
-        } else {
-            std::printf("%s\n", qPrintable(path));
-        }
+    if (!QDir().mkpath(out.path())) {
+        std::fprintf(stderr, "forms_screenshots: cannot make %s\n", qPrintable(out.path()));
+        return 1;
     }
-    // Form3 once more with each sketch figure in its box.
+    // Messages go to the terminal instead of waiting for a click.
+    app::SetMessageHandler(
+        [](const QString& text) { std::printf("message: %s\n", qPrintable(text)); });
+
+    using design::FormId;
+    for (const auto& [id, file] :
+         {std::pair{FormId::Form1, "form1.png"}, std::pair{FormId::Form2, "form2.png"},
+          std::pair{FormId::Form3, "form3.png"}}) {
+        app::ShowForm(id);
+        Shoot(application, out, id, QString::fromLatin1(file));
+    }
+
+    // The straight-highway worked example, then the final calculation.
+    app::Form1& form1 = app::TheForm1();
+    for (const auto& [box, text] :
+         {std::pair{"txtPro", "KRV-2026-01"}, std::pair{"Text1", "5000"}, std::pair{"Text2", "60"},
+          std::pair{"Text3", "10"}, std::pair{"Text6", "1"}, std::pair{"Text4", "50"},
+          std::pair{"Text5", "8"}, std::pair{"Text7", "12"}})
+        Type(form1, box, text);
+    for (const char* option : {"optFore", "optLane1", "optStr", "Flare2"})
+        Click(form1, option);
+    Click(form1, "Calculate");
+    Type(app::TheForm2(), "txtLa", "28");
+    Type(app::TheForm2(), "txtLWA", "100");
+    Shoot(application, out, FormId::Form1, QStringLiteral("form1_example.png"));
+    Shoot(application, out, FormId::Form2, QStringLiteral("form2_example.png"));
+    Click(app::TheForm2(), "Command1");
+    Click(app::TheForm3(), "cmdSketch");
+    Shoot(application, out, FormId::Form3, QStringLiteral("form3_example.png"));
+
+    // Each sketch figure in its box.
     app::FormBase& form3 = app::TheForm3();
     for (const char* picture : {"Picture3", "Picture4", "Picture5"}) {
         for (const char* other : {"Picture3", "Picture4", "Picture5"})
             form3.Control(QString::fromLatin1(other))->setVisible(other == picture);
-        application.processEvents();
-        const QString path =
-            out.filePath(QStringLiteral("form3_%1.png").arg(QLatin1String(picture)));
-        if (!form3.grab().save(path)) {
-            std::fprintf(stderr, "forms_screenshots: cannot write %s\n", qPrintable(path));
-            ++failures;
-        } else {
-            std::printf("%s\n", qPrintable(path));
-        }
+        Shoot(application, out, FormId::Form3,
+              QStringLiteral("form3_%1.png").arg(QLatin1String(picture)));
     }
     return failures == 0 ? 0 : 1;
 }
