@@ -112,6 +112,15 @@ TEST_F(ScrollingTest, TheArrowKeyMovesForm1FromTheFirstMoment) {
     EXPECT_EQ(LeftOf(form1, "PicForm1"), "0");
     QTest::keyClick(focus, Qt::Key_Right);
     EXPECT_EQ(LeftOf(form1, "PicForm1"), "-264");
+
+    // The vertical bar: down moves the carrier up, up brings it back.
+    QWidget* vertical = form1.Control("VScroll1");
+    vertical->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(vertical, Qt::Key_Down);
+    EXPECT_EQ(TopOf(form1, "PicForm1"), "-170.4");
+    QTest::keyClick(vertical, Qt::Key_Up);
+    EXPECT_EQ(TopOf(form1, "PicForm1"), "0");
+    EXPECT_EQ(LeftOf(form1, "PicForm1"), "-264");
 }
 
 TEST_F(ScrollingTest, AReshownFormKeepsItsPlaceAndAClosedOneStartsAgainAtZero) {
