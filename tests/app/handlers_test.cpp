@@ -161,6 +161,38 @@ TEST_F(HandlersTest, TheFinalCalculationWritesForm3AndShowsIt) {
     }
 }
 
+// "Calculate Length of Need" writes Form2 only: Form3 keeps the last final
+// results and its figure until its own buttons change them.
+TEST_F(HandlersTest, ANewCalculationLeavesForm3AsItWas) {
+    Enter({"5000",
+           "60",
+           "10",
+           "1",
+           "50",
+           "8",
+           "12",
+           "",
+           {"optFore", "Flare2", "optLane1", "optStr"}});
+    Click(app::TheForm1(), "Calculate");
+    Type(app::TheForm2(), "txtLa", "28");
+    Type(app::TheForm2(), "txtLWA", "100");
+    Click(app::TheForm2(), "Command1");
+    app::Form3& form3 = app::TheForm3();
+    Click(form3, "cmdSketch");
+    const QString Xa = TextOf(form3, "txtKRV1");
+    const QString total = TextOf(form3, "txtLOBN");
+    ASSERT_FALSE(Xa.isEmpty());
+
+    app::TheForm1().Control<QLineEdit>("Text4")->setText("80");
+    Click(app::TheForm1(), "optLane2");
+    Click(app::TheForm1(), "Calculate");
+    EXPECT_EQ(TextOf(app::TheForm2(), "txtXmin2"), "0"); // Form2 follows the new options
+    EXPECT_EQ(TextOf(form3, "txtKRV1"), Xa);
+    EXPECT_EQ(TextOf(form3, "txtLOBN"), total);
+    EXPECT_TRUE(IsShown(form3, "Picture3"));
+    EXPECT_FALSE(IsShown(form3, "Picture4"));
+}
+
 TEST_F(HandlersTest, WarningsComeInTheirOrderAndTheCalculationGoesOn) {
     // 42 mph is no multiple of 5, and a 2:1 foreslope is too steep for an area
     // of concern at its toe: both warnings, then Form2 with an empty range.
