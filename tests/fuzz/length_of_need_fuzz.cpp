@@ -73,6 +73,46 @@ void CheckFlareText(const design::LengthOfNeedInput& in, const std::string& text
     Require(text == design::SingleText(a), "txtFlare is not the single text of 1 / f", text);
 }
 
+std::string TextOf(const design::Actions& actions, const char* control) {
+    for (const Action& a : actions)
+        if (a.kind == Action::Kind::SetText && a.control == control) return a.text;
+    return {};
+}
+
+// On a straight highway the final calculation, given Form2's texts and LA(min)
+// as the chosen LA, must give the minimum lengths of need again: both use the
+// same formula with the same unrounded sums. Only where the flare rate survives
+// its trip through the text a:1 unchanged is f the same in both.
+void CheckAgainstFinal(const design::LengthOfNeedInput& in, const design::Actions& actions) {
+    // The options of one frame exclude each other on the form.
+    if (in.optCur || in.Flare2 + in.Flare3 + in.Flare4 > 1) return;
+    design::FinalLengthOfNeedInput final;
+    final.txtFlare = TextOf(actions, "txtFlare");
+    final.txtLR = TextOf(actions, "txtLR");
+    final.Text4 = in.Text4;
+    final.Text5 = in.Text5;
+    final.Text7 = in.Text7;
+    final.txtLa = TextOf(actions, "txtLamin");
+    final.txtKRV2 = "";
+    final.optStr = true;
+    final.Flare4 = in.Flare4;
+    final.optLane1 = true;
+    if (!in.Flare4) {
+        const design::Barrier barrier = in.Flare2 ? design::Barrier::Anchored
+                                                  : design::Barrier::Unanchored;
+        const float f = design::FlareRate(barrier, *design::ParseNumber(in.Text2));
+        const auto back = design::ToSingle(1.0 / *design::ParseNumber(final.txtFlare));
+        if (!back || *back != f) return;
+    }
+    const design::Actions result = design::CalculateFinalLengthOfNeed(final);
+    Require(result.back().kind == Action::Kind::Show, "the final calculation failed on Form2's texts");
+    Require(TextOf(result, "txtKRV1") == TextOf(actions, "txtXmin1"),
+            "final Xa differs from Xmin for adjacent traffic");
+    if (in.optLane1 && !in.optLane2)
+        Require(TextOf(result, "txtKRV2") == TextOf(actions, "txtXmin2"),
+                "final Xo differs from Xmin for opposing traffic");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -135,6 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (a.control == "Label8" || a.control == "txt1")
                 Require(a.visible == !(in.optCur || in.Flare4), "a:1 shown only with a rate");
         }
+        CheckAgainstFinal(in, actions);
     }
     return 0;
 }
