@@ -21,8 +21,10 @@ struct LengthOfNeedRange {
 };
 
 Barrier ChosenBarrier(const LengthOfNeedInput& in) {
-    if (in.Flare2) return Barrier::Anchored;
-    if (in.Flare3) return Barrier::Unanchored;
+    if (in.Flare2)
+        return Barrier::Anchored;
+    if (in.Flare3)
+        return Barrier::Unanchored;
     return Barrier::NoFlare;
 }
 
@@ -42,13 +44,15 @@ void LengthOfNeed(const LengthOfNeedInput& in, Actions& out) {
     const float f = FlareRate(ChosenBarrier(in), Vd);
     std::int16_t LR = RunoutLength(Vd, ADT);
 
-    if (auto warning = SpeedWarning(Vd)) out.push_back(MessageAction(*warning));
+    if (auto warning = SpeedWarning(Vd))
+        out.push_back(MessageAction(*warning));
 
     MaybeEmpty LAmin, LAmax;
     if (in.optFore || in.optBack) {
         const ClearZoneLookup lookup =
             in.optFore ? ForeslopeClearZone(s, Vd, ADT) : BackslopeClearZone(s, Vd, ADT);
-        if (lookup.message) out.push_back(MessageAction(*lookup.message));
+        if (lookup.message)
+            out.push_back(MessageAction(*lookup.message));
         if (lookup.range) {
             LAmin = lookup.range->min;
             LAmax = lookup.range->max;
@@ -67,7 +71,8 @@ void LengthOfNeed(const LengthOfNeedInput& in, Actions& out) {
     if (!in.optStr && in.optCur) {
         const double R = Read(in.txtRad, Cause::RadiusTooLarge);
         const CurveCorrection correction = CurveCorrectionFactor(Vd, R);
-        if (correction.message) out.push_back(MessageAction(*correction.message));
+        if (correction.message)
+            out.push_back(MessageAction(*correction.message));
         LAmin = Times(LAmin, correction.Kcz);
         LAmax = Times(LAmax, correction.Kcz);
 
@@ -118,7 +123,8 @@ void LengthOfNeed(const LengthOfNeedInput& in, Actions& out) {
 
 // The body of "Calculate The Final Length of Need", appending as it goes.
 void FinalLengthOfNeed(const FinalLengthOfNeedInput& in, Actions& out) {
-    const std::int16_t W = Round16(Read(in.txtLWA, Cause::WorkAreaOutOfRange), Cause::WorkAreaOutOfRange);
+    const std::int16_t W =
+        Round16(Read(in.txtLWA, Cause::WorkAreaOutOfRange), Cause::WorkAreaOutOfRange);
 
     std::int16_t Xo = 0;
     std::string KRV1;
@@ -129,7 +135,8 @@ void FinalLengthOfNeed(const FinalLengthOfNeedInput& in, Actions& out) {
             f = Single(Divide(1.0, a, Cause::FlareRateTextZero, Cause::FlareRateTextZero),
                        Cause::FlareRateTextZero);
         }
-        const std::int16_t LR = Round16(Read(in.txtLR, Cause::RunoutLengthTextOutOfRange), Cause::RunoutLengthTextOutOfRange);
+        const std::int16_t LR = Round16(Read(in.txtLR, Cause::RunoutLengthTextOutOfRange),
+                                        Cause::RunoutLengthTextOutOfRange);
         const double L1 = Read(in.Text4, Cause::TransitionTooLarge);
         const double L2 = Read(in.Text5, Cause::BarrierOffsetTooLarge);
         const double L3 = Read(in.Text7, Cause::LaneWidthTooLarge);
@@ -154,17 +161,22 @@ void FinalLengthOfNeed(const FinalLengthOfNeedInput& in, Actions& out) {
         const double ra = Finite(R + LA, Cause::LengthOfNeedOutOfRange);
         KRV1 = IntegerText(ArcLengthOfNeed(R, rb, ra));
         out.push_back(SetTextAction(FormId::Form3, "txtKRV1", KRV1));
-        Xo = ArcLengthOfNeed(Finite(R - L3, Cause::LengthOfNeedOutOfRange), rb, ra, Cause::RadiusEqualsLaneWidth);
+        Xo = ArcLengthOfNeed(Finite(R - L3, Cause::LengthOfNeedOutOfRange), rb, ra,
+                             Cause::RadiusEqualsLaneWidth);
     }
 
     if (in.optStr || in.optCur) {
         std::string KRV2 = in.txtKRV2;
-        if (in.optLane2) KRV2 = "0";
-        else if (in.optLane1) KRV2 = IntegerText(Xo);
-        if (in.optLane2 || in.optLane1) out.push_back(SetTextAction(FormId::Form3, "txtKRV2", KRV2));
+        if (in.optLane2)
+            KRV2 = "0";
+        else if (in.optLane1)
+            KRV2 = IntegerText(Xo);
+        if (in.optLane2 || in.optLane1)
+            out.push_back(SetTextAction(FormId::Form3, "txtKRV2", KRV2));
 
         const auto X2 = ParseNumber(KRV2);
-        if (!X2) Fail(Cause::TotalOutOfRange);
+        if (!X2)
+            Fail(Cause::TotalOutOfRange);
         const double X1 = Read(KRV1, Cause::LengthOfNeedOutOfRange);
         const double total = Finite(W + (X1 + *X2), Cause::TotalOutOfRange);
         out.push_back(SetTextAction(FormId::Form3, "txtLOBN", DoubleText(total)));

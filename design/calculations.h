@@ -17,9 +17,9 @@ struct LengthOfNeedInput {
     std::string Text5;  // L2, barrier offset (ft)
     std::string Text7;  // L3, lane width (ft)
     std::string txtRad; // R, radius of curvature (ft); read only on a curved highway
-    bool optFore = false, optBack = false;   // slope kind
-    bool optLane1 = false, optLane2 = false; // 2 Lane 2 Way, Multilane Divided
-    bool optStr = false, optCur = false;     // highway shape
+    bool optFore = false, optBack = false;               // slope kind
+    bool optLane1 = false, optLane2 = false;             // 2 Lane 2 Way, Multilane Divided
+    bool optStr = false, optCur = false;                 // highway shape
     bool Flare2 = false, Flare3 = false, Flare4 = false; // anchored, unanchored, no flare rate
 };
 

@@ -4,7 +4,7 @@ namespace design {
 
 namespace {
 
-constexpr int kSpeedRows = 7; // 40 or less, 45, 50, 55, 60, 65, 70 mph
+constexpr int kSpeedRows = 7;    // 40 or less, 45, 50, 55, 60, 65, 70 mph
 constexpr int kTrafficBands = 4; // below 750, 750-1500, 1500-6000, above 6000 vpd
 
 using ClearZoneTable = ClearZoneRange[kSpeedRows][kTrafficBands];
@@ -12,6 +12,7 @@ using ClearZoneTable = ClearZoneRange[kSpeedRows][kTrafficBands];
 // LA(min)-LA(max) in ft. Columns: ADT below 750, 750 to below 1500, 1500 to
 // 6000, above 6000.
 
+// clang-format off
 constexpr ClearZoneTable kForeslopeFlat = {
     /* <=40 */ {{7, 10}, {10, 12}, {12, 14}, {14, 16}},
     /*  45  */ {{10, 12}, {12, 14}, {16, 18}, {18, 20}},
@@ -63,31 +64,38 @@ constexpr ClearZoneTable kBackslopeIntermediate = {
     /*  65  */ {{14, 16}, {18, 20}, {22, 24}, {26, 30}},
     /*  70  */ {{14, 16}, {18, 20}, {22, 24}, {26, 30}},
 };
+// clang-format on
 
 ClearZoneLookup Lookup(const ClearZoneTable& table, double Vd, double ADT) {
     const std::optional<int> row = ClearZoneSpeedRow(Vd);
-    if (!row) return {};
+    if (!row)
+        return {};
     return {table[*row][ClearZoneTrafficBand(ADT)], std::nullopt};
 }
 
 } // namespace
 
 SlopeClass ClassifySlope(double s) {
-    if (s >= 1.0 / 3.0) return SlopeClass::Steep;
-    if (s <= 1.0 / 6.0) return SlopeClass::Flat;
+    if (s >= 1.0 / 3.0)
+        return SlopeClass::Steep;
+    if (s <= 1.0 / 6.0)
+        return SlopeClass::Flat;
     return SlopeClass::Intermediate;
 }
 
 std::optional<int> ClearZoneSpeedRow(double Vd) {
-    if (Vd <= 40) return 0;
+    if (Vd <= 40)
+        return 0;
     constexpr double kRowSpeeds[] = {45, 50, 55, 60, 65, 70};
     for (int i = 0; i < 6; ++i)
-        if (Vd == kRowSpeeds[i]) return i + 1;
+        if (Vd == kRowSpeeds[i])
+            return i + 1;
     return std::nullopt;
 }
 
 int ClearZoneTrafficBand(double ADT) {
-    if (ADT >= 1500) return ADT > 6000 ? 3 : 2;
+    if (ADT >= 1500)
+        return ADT > 6000 ? 3 : 2;
     return ADT >= 750 ? 1 : 0;
 }
 

@@ -30,8 +30,8 @@ std::optional<int> ClearZoneSpeedRow(double Vd);
 int ClearZoneTrafficBand(double ADT);
 
 struct ClearZoneLookup {
-    std::optional<ClearZoneRange> range;  // empty: no table cell applies
-    std::optional<std::string> message;   // shown to the designer, then the calculation goes on
+    std::optional<ClearZoneRange> range; // empty: no table cell applies
+    std::optional<std::string> message;  // shown to the designer, then the calculation goes on
 };
 
 // Foreslope: a steep slope gets no range but the message to enter a flatter one.

@@ -22,6 +22,7 @@ struct CurveBand {
     int count;
 };
 
+// clang-format off
 constexpr CurveBand kCurveBands[] = {
     {40, 45, {{1430, 1.1}, {820, 1.2}, {570, 1.3}, {380, 1.4}, {kAnyRadius, 1.5}}, 5},
     {45, 50, {{1910, 1.1}, {950, 1.2}, {720, 1.3}, {570, 1.4}, {380, 1.5}}, 5},
@@ -31,6 +32,7 @@ constexpr CurveBand kCurveBands[] = {
     {65, 70, {{2290, 1.2}, {1640, 1.3}, {1270, 1.4}, {1150, 1.5}}, 4},
     {70, 70, {{1910, 1.3}, {1640, 1.4}, {1430, 1.5}}, 3},
 };
+// clang-format on
 
 bool InBand(const CurveBand& band, double Vd) {
     return band.below == band.lowest ? Vd == band.lowest : band.lowest <= Vd && Vd < band.below;
@@ -40,12 +42,15 @@ bool InBand(const CurveBand& band, double Vd) {
 
 CurveCorrection CurveCorrectionFactor(double Vd, double R) {
     for (const CurveBand& band : kCurveBands) {
-        if (!InBand(band, Vd)) continue;
+        if (!InBand(band, Vd))
+            continue;
         for (int i = 0; i < band.count; ++i)
-            if (R > band.steps[i].radius) return {band.steps[i].Kcz, std::nullopt};
+            if (R > band.steps[i].radius)
+                return {band.steps[i].Kcz, std::nullopt};
         return {std::nullopt, "This Curve Does NOT Require Correction Factor"};
     }
-    if (Vd > 70) return {std::nullopt, "Enter The Design Speed < 70 Mph"};
+    if (Vd > 70)
+        return {std::nullopt, "Enter The Design Speed < 70 Mph"};
     return {};
 }
 

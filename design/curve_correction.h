@@ -8,8 +8,8 @@
 namespace design {
 
 struct CurveCorrection {
-    MaybeEmpty Kcz;                      // 1.1 .. 1.5, or empty where the curve gets no factor
-    std::optional<std::string> message;  // shown to the designer, then the calculation goes on
+    MaybeEmpty Kcz;                     // 1.1 .. 1.5, or empty where the curve gets no factor
+    std::optional<std::string> message; // shown to the designer, then the calculation goes on
 };
 
 // The curve correction factor Kcz of the clear zone on a circular highway, by

@@ -21,14 +21,22 @@ std::string FailureMessage(Cause cause) {
     case Cause::SlopeOutOfRange:
         return "The Roadside Slope V / H is too large for the program: H is far too small for V. "
                "Please enter the slope as H / V, for example 6 / 1, and calculate again.";
-    case Cause::TrafficVolumeTooLarge: return TooLarge("Traffic Volume (ADT)");
-    case Cause::DesignSpeedTooLarge: return TooLarge("Design Speed (Vd)");
-    case Cause::SlopeHorizontalTooLarge: return TooLarge("Roadside Slope, H (before the \"/\")");
-    case Cause::SlopeVerticalTooLarge: return TooLarge("Roadside Slope, V (after the \"/\")");
-    case Cause::TransitionTooLarge: return TooLarge("Transition (L1)");
-    case Cause::BarrierOffsetTooLarge: return TooLarge("Barrier Offset (L2)");
-    case Cause::LaneWidthTooLarge: return TooLarge("Lane Width (L3)");
-    case Cause::RadiusTooLarge: return TooLarge("Radius of Curvature (ft)");
+    case Cause::TrafficVolumeTooLarge:
+        return TooLarge("Traffic Volume (ADT)");
+    case Cause::DesignSpeedTooLarge:
+        return TooLarge("Design Speed (Vd)");
+    case Cause::SlopeHorizontalTooLarge:
+        return TooLarge("Roadside Slope, H (before the \"/\")");
+    case Cause::SlopeVerticalTooLarge:
+        return TooLarge("Roadside Slope, V (after the \"/\")");
+    case Cause::TransitionTooLarge:
+        return TooLarge("Transition (L1)");
+    case Cause::BarrierOffsetTooLarge:
+        return TooLarge("Barrier Offset (L2)");
+    case Cause::LaneWidthTooLarge:
+        return TooLarge("Lane Width (L3)");
+    case Cause::RadiusTooLarge:
+        return TooLarge("Radius of Curvature (ft)");
     case Cause::SpeedNotPositiveForFlare:
         return "The Design Speed (Vd) must be above 0 mph to calculate the flare rate of an "
                "Anchored Barrier or Unanchored Barrier. Please enter the design speed, or choose "
@@ -77,7 +85,8 @@ std::string FailureMessage(Cause cause) {
         return "The Flare Rate on Form2 is 0, empty or too small, so the flare of the barrier "
                "cannot be formed. Please press Calculate Length of Need on Form1 with a flare rate "
                "chosen, or type the rate a of a:1 into Flare Rate, or choose No Flare rate.";
-    case Cause::FlareRateTextTooLarge: return TooLarge("Flare Rate on Form2");
+    case Cause::FlareRateTextTooLarge:
+        return TooLarge("Flare Rate on Form2");
     case Cause::RunoutLengthTextOutOfRange:
         return "The Runout Length (ft) on Form2 must lie between -32768 and 32767 ft. Please press "
                "Calculate Length of Need on Form1, or type the runout length in feet, and "
@@ -90,7 +99,8 @@ std::string FailureMessage(Cause cause) {
         return "The length of need cannot be calculated: with no flare rate it needs a lateral "
                "extent, and LA (ft) is 0 or empty. Please enter LA (ft) from the range LA(min) to "
                "LA(max), and calculate again.";
-    case Cause::ChosenLateralExtentTooLarge: return TooLarge("LA (ft) on Form2");
+    case Cause::ChosenLateralExtentTooLarge:
+        return TooLarge("LA (ft) on Form2");
     case Cause::TotalOutOfRange:
         return "The Length of Need, X (ft) for the OpposingTraffic on Form3 holds a number too "
                "large to add up. Please correct it, or choose 2 Lane 2 Way or Multilane Divided on "

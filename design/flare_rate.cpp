@@ -20,9 +20,11 @@ constexpr FlareFormula kUnanchored{4.27384983, 0.985758409};
 } // namespace
 
 float FlareRate(Barrier barrier, double Vd) {
-    if (barrier == Barrier::NoFlare) return 0.0f;
+    if (barrier == Barrier::NoFlare)
+        return 0.0f;
     const FlareFormula& formula = barrier == Barrier::Anchored ? kAnchored : kUnanchored;
-    if (Vd < 0) Fail(Cause::SpeedNotPositiveForFlare); // negative base, fractional exponent
+    if (Vd < 0)
+        Fail(Cause::SpeedNotPositiveForFlare); // negative base, fractional exponent
     const double power = Finite(std::pow(Vd, formula.e), Cause::FlareRateOutOfRange);
     const Cause whenZero = Vd == 0 ? Cause::SpeedNotPositiveForFlare : Cause::FlareRateOutOfRange;
     const double f = Divide(formula.c, power, whenZero, Cause::FlareRateOutOfRange);

@@ -13,7 +13,8 @@ std::int16_t StraightLengthOfNeed(double A, float f, double L1, double B, std::i
     const double product = Finite(flare * L1, kOutOfRange);
     const double numerator = Finite(Finite(A + product, kOutOfRange) - B, kOutOfRange);
     const double denominator = flare + Divide(A, LR, whenRunoutZero, kOutOfRange);
-    if (denominator == 0) Fail(whenDenominatorZero);
+    if (denominator == 0)
+        Fail(whenDenominatorZero);
     return Round16(numerator / denominator, kOutOfRange);
 }
 

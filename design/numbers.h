@@ -38,8 +38,8 @@ double Times(const MaybeEmpty& left, const MaybeEmpty& right);
 // Text forms: no leading blank, no plus sign, no grouping, "-" for negatives,
 // the point as decimal separator and "0" before it for values below 1.
 std::string IntegerText(std::int16_t value);
-std::string SingleText(float value);   // 7 significant digits
-std::string DoubleText(double value);  // 15 significant digits
+std::string SingleText(float value);  // 7 significant digits
+std::string DoubleText(double value); // 15 significant digits, never beyond the double range
 std::string ValueText(const MaybeEmpty& value); // empty text for an empty value
 
 } // namespace design

@@ -13,16 +13,18 @@ namespace {
 enum Band { Above6000, From2000, From800, Below800, kBands };
 
 int TrafficBand(double ADT) {
-    if (ADT >= 2000) return ADT >= 6000 ? Above6000 : From2000;
+    if (ADT >= 2000)
+        return ADT >= 6000 ? Above6000 : From2000;
     return ADT >= 800 ? From800 : Below800;
 }
 
 struct RunoutRow {
-    double Vd; // mph; the row applies to exactly this speed
+    double Vd;               // mph; the row applies to exactly this speed
     std::int16_t LR[kBands]; // ft, by band
 };
 
 // Runout lengths by design speed and traffic band (there is no 65 mph row).
+// clang-format off
 constexpr RunoutRow kRunoutTable[] = {
     //        ADT>=6000  2000-6000  800-2000  <800
     {70, {475, 445, 395, 360}},
@@ -33,6 +35,7 @@ constexpr RunoutRow kRunoutTable[] = {
     {40, {230, 200, 180, 165}},
     {30, {165, 165, 150, 130}},
 };
+// clang-format on
 
 // LR = a2 Vd^2 + a1 Vd - a0, fitted per band, for speeds without a row.
 struct RunoutFormula {
@@ -51,7 +54,8 @@ constexpr RunoutFormula kRunoutFormula[kBands] = {
 std::int16_t RunoutLength(double Vd, double ADT) {
     const int band = TrafficBand(ADT);
     for (const RunoutRow& row : kRunoutTable)
-        if (Vd == row.Vd) return row.LR[band];
+        if (Vd == row.Vd)
+            return row.LR[band];
 
     const RunoutFormula& k = kRunoutFormula[band];
     const Cause cause = Cause::RunoutLengthOutOfRange;

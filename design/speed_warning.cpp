@@ -10,7 +10,8 @@ std::optional<std::string> SpeedWarning(double Vd) {
     for (std::size_t i = 0; i + 1 < std::size(kRows); ++i)
         if (Vd > kRows[i] && Vd < kRows[i + 1])
             return "Enter The Speed as Multiples of 5 Mph for Vd>40 Mph or Select LA";
-    if (Vd > 70) return "The speed should be <= 70 Mph or Select LA";
+    if (Vd > 70)
+        return "The speed should be <= 70 Mph or Select LA";
     return std::nullopt;
 }
 

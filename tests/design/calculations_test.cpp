@@ -16,20 +16,31 @@ void PrintTo(const Action& a, std::ostream* os) {
     static const char* const forms[] = {"Form1", "Form2", "Form3"};
     const char* form = forms[static_cast<int>(a.form)];
     switch (a.kind) {
-    case Action::Kind::Message: *os << "Message \"" << a.text << "\""; break;
-    case Action::Kind::Load: *os << "Load " << form; break;
-    case Action::Kind::SetText: *os << form << "." << a.control << " = \"" << a.text << "\""; break;
+    case Action::Kind::Message:
+        *os << "Message \"" << a.text << "\"";
+        break;
+    case Action::Kind::Load:
+        *os << "Load " << form;
+        break;
+    case Action::Kind::SetText:
+        *os << form << "." << a.control << " = \"" << a.text << "\"";
+        break;
     case Action::Kind::SetVisible:
         *os << form << "." << a.control << ".Visible = " << (a.visible ? "true" : "false");
         break;
-    case Action::Kind::Show: *os << "Show " << form; break;
-    case Action::Kind::Fail: *os << "Fail cause " << static_cast<int>(a.cause); break;
+    case Action::Kind::Show:
+        *os << "Show " << form;
+        break;
+    case Action::Kind::Fail:
+        *os << "Fail cause " << static_cast<int>(a.cause);
+        break;
     }
 }
 
 namespace {
 
-const char* const kMultiplesOf5 = "Enter The Speed as Multiples of 5 Mph for Vd>40 Mph or Select LA";
+const char* const kMultiplesOf5 =
+    "Enter The Speed as Multiples of 5 Mph for Vd>40 Mph or Select LA";
 const char* const kAbove70 = "The speed should be <= 70 Mph or Select LA";
 const char* const kSteep =
     "The Area of Concern should not be present at the toe of the slope. Please enter a flatter "
@@ -45,17 +56,17 @@ Action Set3(const char* control, std::string text) {
 }
 
 // What Form2 receives after the load: flare rate, opposing, LR, range, adjacent.
-Actions Form2Writes(const std::string& flare, const char* Xmin2, const char* Xmax2,
-                    const char* LR, const char* LAmin, const char* LAmax, const char* Xmin1,
-                    const char* Xmax1) {
+Actions Form2Writes(const std::string& flare, const char* Xmin2, const char* Xmax2, const char* LR,
+                    const char* LAmin, const char* LAmax, const char* Xmin1, const char* Xmax1) {
     const bool shown = flare != "0";
     Actions out = {LoadAction(FormId::Form2), Set2("txtFlare", flare),
                    SetVisibleAction(FormId::Form2, "Label8", shown),
                    SetVisibleAction(FormId::Form2, "txt1", shown)};
-    if (Xmin2) out.insert(out.end(), {Set2("txtXmin2", Xmin2), Set2("txtXmax2", Xmax2)});
-    out.insert(out.end(), {Set2("txtLR", LR), Set2("txtLamin", LAmin), Set2("txtLamax", LAmax),
-                           Set2("txtXmin1", Xmin1), Set2("txtXmax1", Xmax1),
-                           ShowAction(FormId::Form2)});
+    if (Xmin2)
+        out.insert(out.end(), {Set2("txtXmin2", Xmin2), Set2("txtXmax2", Xmax2)});
+    out.insert(out.end(),
+               {Set2("txtLR", LR), Set2("txtLamin", LAmin), Set2("txtLamax", LAmax),
+                Set2("txtXmin1", Xmin1), Set2("txtXmax1", Xmax1), ShowAction(FormId::Form2)});
     return out;
 }
 
@@ -156,7 +167,8 @@ TEST(CalculateLengthOfNeed, StraightWorkedExamples) {
         {"Vd 0 with no flare rate", zeroSpeed,
          Form2Writes("0", "-4", "-5", "-23", "12", "14", "-8", "-10")},
     };
-    for (const Case& c : cases) EXPECT_EQ(CalculateLengthOfNeed(c.in), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(CalculateLengthOfNeed(c.in), c.expected) << c.name;
 }
 
 TEST(CalculateLengthOfNeed, CurvedWorkedExamples) {
@@ -192,7 +204,8 @@ TEST(CalculateLengthOfNeed, CurvedWorkedExamples) {
         {"39 mph", slow, noFactor},
         {"71 mph", fast, Then({MessageAction(kAbove70), MessageAction(kBelow70)}, noFactor)},
     };
-    for (const Case& c : cases) EXPECT_EQ(CalculateLengthOfNeed(c.in), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(CalculateLengthOfNeed(c.in), c.expected) << c.name;
 }
 
 TEST(CalculateLengthOfNeed, MessagesComeInTheOrderOfTheSteps) {
@@ -250,7 +263,8 @@ TEST(CalculateLengthOfNeed, FailureKeepsWhatCameBeforeAndNothingAfter) {
     radiusIsLaneWidth.optLane1 = false;
     radiusIsLaneWidth.optLane2 = true;
     radiusIsLaneWidth.txtRad = "12";
-    LengthOfNeedInput tinyRadius = Curved(); // r0 = 1, barrier at 7, L3 far inside: opposing sqrt < 0
+    LengthOfNeedInput tinyRadius =
+        Curved(); // r0 = 1, barrier at 7, L3 far inside: opposing sqrt < 0
     tinyRadius.txtRad = "1";
     tinyRadius.Text7 = "-20";
     LengthOfNeedInput longTransition = Straight();
@@ -262,36 +276,47 @@ TEST(CalculateLengthOfNeed, FailureKeepsWhatCameBeforeAndNothingAfter) {
     steepRatio.Text6 = "1e300";
 
     const Case cases[] = {
-        {"fresh Form1: H empty, before any message", emptyForm,
+        {"fresh Form1: H empty, before any message",
+         emptyForm,
          {FailAction(Cause::SlopeHorizontalZero)}},
-        {"no flare option: Form2 loaded, nothing written", noFlareOption,
+        {"no flare option: Form2 loaded, nothing written",
+         noFlareOption,
          {LoadAction(FormId::Form2), FailAction(Cause::NoFlareOption)}},
         {"Vd 0 with a flare formula", zeroSpeed, {FailAction(Cause::SpeedNotPositiveForFlare)}},
-        {"negative Vd with a flare formula", negativeSpeed,
+        {"negative Vd with a flare formula",
+         negativeSpeed,
          {FailAction(Cause::SpeedNotPositiveForFlare)}},
-        {"no range and no flare rate, after the warning", noRangeNoFlare,
+        {"no range and no flare rate, after the warning",
+         noRangeNoFlare,
          {MessageAction(kMultiplesOf5), FailAction(Cause::LengthOfNeedDenominatorZero)}},
         {"LR 0 from the formula", zeroRunout, {FailAction(Cause::RunoutLengthZero)}},
-        {"LR 0 also ends a curved highway before its step", zeroRunoutCurved,
+        {"LR 0 also ends a curved highway before its step",
+         zeroRunoutCurved,
          {FailAction(Cause::RunoutLengthZero)}},
-        {"runout formula beyond 16 bits", hugeSpeed,
-         {FailAction(Cause::RunoutLengthOutOfRange)}},
-        {"R empty at 50 mph: the Kcz message first", radiusZero,
+        {"runout formula beyond 16 bits", hugeSpeed, {FailAction(Cause::RunoutLengthOutOfRange)}},
+        {"R empty at 50 mph: the Kcz message first",
+         radiusZero,
          {MessageAction(kNoCorrection), FailAction(Cause::RadiusZero)}},
-        {"R not a number at 42 mph: factor 1.5, no message", radiusZeroAt42,
+        {"R not a number at 42 mph: factor 1.5, no message",
+         radiusZeroAt42,
          {MessageAction(kMultiplesOf5), FailAction(Cause::RadiusZero)}},
-        {"R 0 at 75 mph: both speed messages first", radiusZeroAt75,
+        {"R 0 at 75 mph: both speed messages first",
+         radiusZeroAt75,
          {MessageAction(kAbove70), MessageAction(kBelow70), FailAction(Cause::RadiusZero)}},
-        {"R equal to L3 with multilane divided", radiusIsLaneWidth,
+        {"R equal to L3 with multilane divided",
+         radiusIsLaneWidth,
          {MessageAction(kNoCorrection), FailAction(Cause::RadiusEqualsLaneWidth)}},
-        {"radius too small for the opposing geometry", tinyRadius,
+        {"radius too small for the opposing geometry",
+         tinyRadius,
          {MessageAction(kNoCorrection), FailAction(Cause::RadiusTooSmall)}},
-        {"length of need beyond 16 bits", longTransition,
+        {"length of need beyond 16 bits",
+         longTransition,
          {FailAction(Cause::LengthOfNeedOutOfRange)}},
         {"a number beyond double range", hugeOffset, {FailAction(Cause::BarrierOffsetTooLarge)}},
         {"slope ratio beyond double range", steepRatio, {FailAction(Cause::SlopeOutOfRange)}},
     };
-    for (const Case& c : cases) EXPECT_EQ(CalculateLengthOfNeed(c.in), c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(CalculateLengthOfNeed(c.in), c.expected) << c.name;
 }
 
 // The final worked example: straight, anchored rate 20.70708 and LR 475 on
@@ -325,9 +350,10 @@ FinalLengthOfNeedInput FinalCurved() {
 
 Actions Form3Writes(const char* KRV1, const char* KRV2, const char* LOBN) {
     Actions out = {Set3("txtKRV1", KRV1)};
-    if (KRV2) out.push_back(Set3("txtKRV2", KRV2));
-    out.insert(out.end(), {Set3("txtLOBN", LOBN), LoadAction(FormId::Form3),
-                           ShowAction(FormId::Form3)});
+    if (KRV2)
+        out.push_back(Set3("txtKRV2", KRV2));
+    out.insert(out.end(),
+               {Set3("txtLOBN", LOBN), LoadAction(FormId::Form3), ShowAction(FormId::Form3)});
     return out;
 }
 
@@ -382,7 +408,8 @@ TEST(CalculateFinalLengthOfNeed, WorkedExamples) {
         {"curved, empty W", noWorkArea, Form3Writes("179", "119", "298")},
         {"no configuration adds the kept Xo text", typedXo, Form3Writes("179", nullptr, "395.5")},
         {"no configuration, empty Xo box", emptyXo, Form3Writes("179", nullptr, "279")},
-        {"no shape: Form3 shown unchanged", noShape,
+        {"no shape: Form3 shown unchanged",
+         noShape,
          {LoadAction(FormId::Form3), ShowAction(FormId::Form3)}},
     };
     for (const Case& c : cases)
@@ -412,30 +439,40 @@ TEST(CalculateFinalLengthOfNeed, FailureKeepsWhatCameBeforeAndNothingAfter) {
 
     const Case cases[] = {
         {"W 40000", with(Final(), &In::txtLWA, "40000"), {FailAction(Cause::WorkAreaOutOfRange)}},
-        {"W 32767.5", with(FinalCurved(), &In::txtLWA, "32767.5"),
+        {"W 32767.5",
+         with(FinalCurved(), &In::txtLWA, "32767.5"),
          {FailAction(Cause::WorkAreaOutOfRange)}},
-        {"empty flare rate (Form2 opened by Forward)", with(Final(), &In::txtFlare, ""),
+        {"empty flare rate (Form2 opened by Forward)",
+         with(Final(), &In::txtFlare, ""),
          {FailAction(Cause::FlareRateTextZero)}},
-        {"flare rate 1e-39: 1 / a beyond single", with(Final(), &In::txtFlare, "1e-39"),
+        {"flare rate 1e-39: 1 / a beyond single",
+         with(Final(), &In::txtFlare, "1e-39"),
          {FailAction(Cause::FlareRateTextZero)}},
         {"empty LR with no flare rate", noFlareEmptyLR, {FailAction(Cause::RunoutLengthTextZero)}},
-        {"LR 32767.5", with(Final(), &In::txtLR, "32767.5"),
+        {"LR 32767.5",
+         with(Final(), &In::txtLR, "32767.5"),
          {FailAction(Cause::RunoutLengthTextOutOfRange)}},
-        {"empty LA with no flare rate", noFlareEmptyLA,
+        {"empty LA with no flare rate",
+         noFlareEmptyLA,
          {FailAction(Cause::ChosenLateralExtentZero)}},
         // (1e-10 - 2) / (1e-10 / 475): far beyond 16 bits, and nothing written yet
         {"Xa beyond 16 bits", noFlareTinyLA, {FailAction(Cause::LengthOfNeedOutOfRange)}},
         {"curved, empty R", with(FinalCurved(), &In::txtRad, ""), {FailAction(Cause::RadiusZero)}},
-        {"curved, area inside the sight circle", with(FinalCurved(), &In::txtLa, "-1000"),
+        {"curved, area inside the sight circle",
+         with(FinalCurved(), &In::txtLa, "-1000"),
          {FailAction(Cause::RadiusTooSmall)}},
         // Xa = arc(12, 14, 42) = 10.359
-        {"curved, R equal to L3: Xa stays written", with(FinalCurved(), &In::txtRad, "12"),
+        {"curved, R equal to L3: Xa stays written",
+         with(FinalCurved(), &In::txtRad, "12"),
          {Set3("txtKRV1", "10"), FailAction(Cause::RadiusEqualsLaneWidth)}},
-        {"curved, opposing base circle beyond the barrier", with(FinalCurved(), &In::Text7, "-20"),
+        {"curved, opposing base circle beyond the barrier",
+         with(FinalCurved(), &In::Text7, "-20"),
          {Set3("txtKRV1", "179"), FailAction(Cause::RadiusTooSmall)}},
-        {"kept Xo text beyond double range", keptXoTooLarge,
+        {"kept Xo text beyond double range",
+         keptXoTooLarge,
          {Set3("txtKRV1", "179"), FailAction(Cause::TotalOutOfRange)}},
-        {"LA beyond double range", with(Final(), &In::txtLa, "-1e999"),
+        {"LA beyond double range",
+         with(Final(), &In::txtLa, "-1e999"),
          {FailAction(Cause::ChosenLateralExtentTooLarge)}},
     };
     for (const Case& c : cases)

@@ -18,13 +18,20 @@ TEST(ClearZoneSelection, SlopeClassComparesExactlyWithOneThirdAndOneSixth) {
         double V, H;
         SlopeClass expected;
     } cases[] = {
-        {1, 3, SlopeClass::Steep},  // s is the double 1.0 / 3.0
-        {2, 6, SlopeClass::Steep},  {1, 2, SlopeClass::Steep}, {3, 1, SlopeClass::Steep},
-        {1, 3.0001, SlopeClass::Intermediate}, {1, 4, SlopeClass::Intermediate},
-        {1, 5, SlopeClass::Intermediate},      {1, 5.9999, SlopeClass::Intermediate},
-        {1, 6, SlopeClass::Flat},   // s is the double 1.0 / 6.0
-        {2, 12, SlopeClass::Flat},  {1, 10, SlopeClass::Flat}, {0, 4, SlopeClass::Flat},
-        {-1, 4, SlopeClass::Flat},  {1, -2, SlopeClass::Flat},
+        {1, 3, SlopeClass::Steep}, // s is the double 1.0 / 3.0
+        {2, 6, SlopeClass::Steep},
+        {1, 2, SlopeClass::Steep},
+        {3, 1, SlopeClass::Steep},
+        {1, 3.0001, SlopeClass::Intermediate},
+        {1, 4, SlopeClass::Intermediate},
+        {1, 5, SlopeClass::Intermediate},
+        {1, 5.9999, SlopeClass::Intermediate},
+        {1, 6, SlopeClass::Flat}, // s is the double 1.0 / 6.0
+        {2, 12, SlopeClass::Flat},
+        {1, 10, SlopeClass::Flat},
+        {0, 4, SlopeClass::Flat},
+        {-1, 4, SlopeClass::Flat},
+        {1, -2, SlopeClass::Flat},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClassifySlope(c.V / c.H), c.expected) << c.H << "/" << c.V;
@@ -34,16 +41,18 @@ TEST(ClearZoneSelection, SpeedRowsAndTrafficBands) {
     struct RowCase {
         double Vd;
         int row; // -1: no row
-    } rows[] = {{40, 0},   {35.5, 0}, {-5, 0},  {40.5, -1}, {41, -1}, {44, -1}, {45, 1},
-                {45.5, -1}, {50, 2},  {55, 3},  {60, 4},    {65, 5},  {70, 6},  {75, -1}};
-    for (const RowCase& c : rows) EXPECT_EQ(ClearZoneSpeedRow(c.Vd).value_or(-1), c.row) << c.Vd;
+    } rows[] = {{40, 0},    {35.5, 0}, {-5, 0}, {40.5, -1}, {41, -1}, {44, -1}, {45, 1},
+                {45.5, -1}, {50, 2},   {55, 3}, {60, 4},    {65, 5},  {70, 6},  {75, -1}};
+    for (const RowCase& c : rows)
+        EXPECT_EQ(ClearZoneSpeedRow(c.Vd).value_or(-1), c.row) << c.Vd;
 
     struct BandCase {
         double ADT;
         int band;
-    } bands[] = {{0, 0},    {749.99, 0}, {750, 1},     {1499.99, 1}, {1500, 2},
-                 {6000, 2}, {6000.01, 3}, {6001, 3},   {-100, 0}};
-    for (const BandCase& c : bands) EXPECT_EQ(ClearZoneTrafficBand(c.ADT), c.band) << c.ADT;
+    } bands[] = {{0, 0},    {749.99, 0},  {750, 1},  {1499.99, 1}, {1500, 2},
+                 {6000, 2}, {6000.01, 3}, {6001, 3}, {-100, 0}};
+    for (const BandCase& c : bands)
+        EXPECT_EQ(ClearZoneTrafficBand(c.ADT), c.band) << c.ADT;
 }
 
 TEST(ClearZoneTables, CellsAtBandEdges) {
@@ -139,7 +148,8 @@ TEST(ClearZoneTables, EveryCellRunsUpwardAndBackslopeClassesAreOrdered) {
             const auto in = BackslopeClearZone(intermediate, Vd, ADT).range;
             const auto fl = BackslopeClearZone(flat, Vd, ADT).range;
             ASSERT_TRUE(st && in && fl);
-            for (const auto& r : {*st, *in, *fl}) EXPECT_LT(r.min, r.max) << Vd << ", " << ADT;
+            for (const auto& r : {*st, *in, *fl})
+                EXPECT_LT(r.min, r.max) << Vd << ", " << ADT;
             EXPECT_LE(st->min, in->min) << Vd << ", " << ADT;
             EXPECT_LE(st->max, in->max) << Vd << ", " << ADT;
             EXPECT_LE(in->min, fl->min) << Vd << ", " << ADT;

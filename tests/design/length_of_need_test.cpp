@@ -10,8 +10,7 @@
 namespace design {
 namespace {
 
-template <typename F>
-std::optional<Cause> FailureOf(F&& rule) {
+template <typename F> std::optional<Cause> FailureOf(F&& rule) {
     try {
         rule();
     } catch (const Failure& failure) {
@@ -84,7 +83,8 @@ TEST(ArcLengthOfNeed, WorkedExamplesAlongTheBarrierArc) {
         {"back of the area at the barrier: 0", 1000, 1006, 1006, 0},
         {"about 8.9 million ft, LA 59.8: 32625.665", 8.9e6, 8.9e6, 8.9e6 + 59.8, 32626},
     };
-    for (const Case& c : cases) EXPECT_EQ(ArcLengthOfNeed(c.r0, c.rb, c.ra), c.X) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(ArcLengthOfNeed(c.r0, c.rb, c.ra), c.X) << c.name;
 }
 
 TEST(ArcLengthOfNeed, GeometryThatCannotBeFormedFails) {

@@ -51,8 +51,12 @@ TEST(NumericPrefix, ReadsTheLeadingNumber) {
 }
 
 TEST(NumericPrefix, NumberBeyondDoubleRangeHasNoValue) {
-    const std::string texts[] = {"1e309", "-1e309", "123e307", "1e99999999999",
-                                 "1" + std::string(400, '0'), "&H" + std::string(300, 'F')};
+    const std::string texts[] = {"1e309",
+                                 "-1e309",
+                                 "123e307",
+                                 "1e99999999999",
+                                 "1" + std::string(400, '0'),
+                                 "&H" + std::string(300, 'F')};
     for (const std::string& text : texts)
         EXPECT_FALSE(ParseNumber(text)) << text;
 }
@@ -62,11 +66,9 @@ TEST(RoundToInt16, RoundsHalfToEvenWithinSixteenBits) {
         double value;
         int expected;
     } cases[] = {
-        {446.5, 446}, {447.5, 448}, {-2.5, -2}, {-74.990626171, -75},
-        {-32768.5, -32768}, // lowest value that fits
-        {32767.49, 32767},
-        {0.5, 0},
-        {272.898, 273},
+        {446.5, 446},         {447.5, 448},       {-2.5, -2},
+        {-74.990626171, -75}, {-32768.5, -32768}, // lowest value that fits
+        {32767.49, 32767},    {0.5, 0},           {272.898, 273},
     };
     for (const Case& c : cases) {
         const auto rounded = RoundToInt16(c.value);
@@ -85,7 +87,7 @@ TEST(ToSingle, RoundsToNearestSingleAndRejectsBeyondItsRange) {
     EXPECT_EQ(*ToSingle(0.1), 0.1f);
     // Just above FLT_MAX but below the halfway point to 2^128: still FLT_MAX.
     EXPECT_EQ(*ToSingle(0x1.fffffe8p127), std::numeric_limits<float>::max());
-    EXPECT_FALSE(ToSingle(0x1.ffffffp127));  // halfway: rounds to infinity
+    EXPECT_FALSE(ToSingle(0x1.ffffffp127)); // halfway: rounds to infinity
     EXPECT_FALSE(ToSingle(-1e39));
     EXPECT_FALSE(ToSingle(std::numeric_limits<double>::quiet_NaN()));
 }
@@ -111,7 +113,8 @@ TEST(TextForms, WriteDigitsWithoutBlankOrPlus) {
         {"tiny double in exponent form", DoubleText(-1.5e-7), "-1.5E-07"},
         {"huge single in exponent form", SingleText(12345678.0f), "1.234568E+07"},
     };
-    for (const Case& c : cases) EXPECT_EQ(c.text, c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, c.expected) << c.name;
 }
 
 TEST(TextForms, ExponentFormReadsBack) {
@@ -128,7 +131,8 @@ TEST(TextForms, TopOfTheDoubleRangeStillReadsBack) {
     for (double value : {top, -top, std::nextafter(top, 0.0), 1.7976931348623e308}) {
         const auto read = ParseNumber(DoubleText(value));
         ASSERT_TRUE(read) << DoubleText(value);
-        EXPECT_LE(std::fabs(*read - value), 1e294) << DoubleText(value); // one unit of the 15th digit
+        EXPECT_LE(std::fabs(*read - value), 1e294)
+            << DoubleText(value); // one unit of the 15th digit
     }
     EXPECT_EQ(DoubleText(1.7976931348623e308), "1.7976931348623E+308") << "rounds as usual";
 }

@@ -16,8 +16,7 @@ namespace design {
 namespace {
 
 // The cause a rule throws, or nothing when it returns.
-template <typename F>
-std::optional<Cause> FailureOf(F&& rule) {
+template <typename F> std::optional<Cause> FailureOf(F&& rule) {
     try {
         rule();
     } catch (const Failure& failure) {
@@ -34,7 +33,8 @@ TEST(FlareRate, SingleValuesAndTheirText) {
         float f;          // python3: struct-rounded c / Vd**e
         const char* text; // a = 1 / f rounded to single, 7 digits
     } cases[] = {
-        {"anchored 60 mph (worked example)", Barrier::Anchored, 60, 0.057749271392822266f, "17.31624"},
+        {"anchored 60 mph (worked example)", Barrier::Anchored, 60, 0.057749271392822266f,
+         "17.31624"},
         {"anchored 70 mph", Barrier::Anchored, 70, 0.04829266294836998f, "20.70708"},
         {"unanchored 45 mph (worked example)", Barrier::Unanchored, 45, 0.10026540607213974f,
          "9.97353"},
@@ -63,10 +63,9 @@ TEST(RunoutLength, TableRowsAndTheirTrafficBands) {
         double Vd, ADT;
         int LR; // runout-length table, row Vd, band of ADT
     } cases[] = {
-        {60, 5000, 400},    {60, 6000, 425},  {60, 5999.99, 400}, {60, 2000, 400},
-        {60, 1999.99, 345}, {60, 800, 345},   {60, 799.99, 330},  {60, 0, 330},
-        {70, 7000, 475},    {30, 6000, 165},  {30, 100, 130},     {40, 1000, 180},
-        {45, 5000, 245},    {50, 2500, 300},  {55, 900, 315},
+        {60, 5000, 400}, {60, 6000, 425},   {60, 5999.99, 400}, {60, 2000, 400}, {60, 1999.99, 345},
+        {60, 800, 345},  {60, 799.99, 330}, {60, 0, 330},       {70, 7000, 475}, {30, 6000, 165},
+        {30, 100, 130},  {40, 1000, 180},   {45, 5000, 245},    {50, 2500, 300}, {55, 900, 315},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RunoutLength(c.Vd, c.ADT), c.LR) << c.Vd << " mph, ADT " << c.ADT;
@@ -91,7 +90,8 @@ TEST(RunoutLength, SpeedsWithoutARowTakeTheBandFormula) {
         {"2.2 mph, 800-2000: 0.122452 + 9.196 - 9.3738 (LR 0)", 2.2, 1000, 0},
         {"-100 mph, below 800: 152 - 480.86 - 35.152", -100, 500, -364},
     };
-    for (const Case& c : cases) EXPECT_EQ(RunoutLength(c.Vd, c.ADT), c.LR) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(RunoutLength(c.Vd, c.ADT), c.LR) << c.name;
 }
 
 TEST(RunoutLength, FormulaBeyondSixteenBitsFails) {
@@ -103,17 +103,19 @@ TEST(RunoutLength, FormulaBeyondSixteenBitsFails) {
 }
 
 TEST(SpeedWarning, GapsBetweenTableSpeedsAndAbove70) {
-    const std::string multiples = "Enter The Speed as Multiples of 5 Mph for Vd>40 Mph or Select LA";
+    const std::string multiples =
+        "Enter The Speed as Multiples of 5 Mph for Vd>40 Mph or Select LA";
     const std::string above = "The speed should be <= 70 Mph or Select LA";
     struct Case {
         double Vd;
         std::string warning; // empty: none
     } cases[] = {
-        {35, ""},        {40, ""},         {40.5, multiples}, {42, multiples}, {45, ""},
-        {47.5, multiples}, {64.99, multiples}, {65, ""},    {69.9, multiples}, {70, ""},
-        {70.01, above},  {75, above},      {-10, ""},
+        {35, ""},          {40, ""},           {40.5, multiples}, {42, multiples},   {45, ""},
+        {47.5, multiples}, {64.99, multiples}, {65, ""},          {69.9, multiples}, {70, ""},
+        {70.01, above},    {75, above},        {-10, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(SpeedWarning(c.Vd).value_or(""), c.warning) << c.Vd;
+    for (const Case& c : cases)
+        EXPECT_EQ(SpeedWarning(c.Vd).value_or(""), c.warning) << c.Vd;
 }
 
 TEST(CurveCorrectionFactor, RadiusThresholdsTakeTheLargerFactor) {
@@ -125,12 +127,12 @@ TEST(CurveCorrectionFactor, RadiusThresholdsTakeTheLargerFactor) {
         std::string message;
     } cases[] = {
         // curve-correction table: a radius at a threshold belongs to the range below it
-        {50, 2291, 1.1, ""}, {50, 2290, 1.2, ""}, {50, 1000, 1.3, ""}, {50, 571, 1.5, ""},
-        {50, 570, 0, none},  {70, 1911, 1.3, ""}, {70, 1910, 1.4, ""}, {70, 1430, 0, none},
-        {70, 2300, 1.3, ""}, {69.9, 2300, 1.2, ""}, {42, 380, 1.5, ""}, {40, 1431, 1.1, ""},
-        {44.99, 0, 1.5, ""}, {42, -1000, 1.5, ""}, {45, 381, 1.5, ""}, {45, 380, 0, none},
-        {55, 1641, 1.2, ""}, {55, 720, 0, none}, {60, 821, 1.5, ""},  {65, 1150, 0, none},
-        {39.99, 1000, 0, ""}, {39, 0, 0, ""},   {70.01, 1000, 0, tooFast}, {71, 0, 0, tooFast},
+        {50, 2291, 1.1, ""},  {50, 2290, 1.2, ""},   {50, 1000, 1.3, ""},       {50, 571, 1.5, ""},
+        {50, 570, 0, none},   {70, 1911, 1.3, ""},   {70, 1910, 1.4, ""},       {70, 1430, 0, none},
+        {70, 2300, 1.3, ""},  {69.9, 2300, 1.2, ""}, {42, 380, 1.5, ""},        {40, 1431, 1.1, ""},
+        {44.99, 0, 1.5, ""},  {42, -1000, 1.5, ""},  {45, 381, 1.5, ""},        {45, 380, 0, none},
+        {55, 1641, 1.2, ""},  {55, 720, 0, none},    {60, 821, 1.5, ""},        {65, 1150, 0, none},
+        {39.99, 1000, 0, ""}, {39, 0, 0, ""},        {70.01, 1000, 0, tooFast}, {71, 0, 0, tooFast},
     };
     for (const Case& c : cases) {
         const CurveCorrection k = CurveCorrectionFactor(c.Vd, c.R);

@@ -22,12 +22,23 @@ design::FinalLengthOfNeedInput Decode(const std::uint8_t* data, std::size_t size
     design::FinalLengthOfNeedInput in;
     for (char c : f[0]) {
         switch (c) {
-        case 's': in.optStr = true; break;
-        case 'c': in.optCur = true; break;
-        case 'N': in.Flare4 = true; break;
-        case '1': in.optLane1 = true; break;
-        case '2': in.optLane2 = true; break;
-        default: break;
+        case 's':
+            in.optStr = true;
+            break;
+        case 'c':
+            in.optCur = true;
+            break;
+        case 'N':
+            in.Flare4 = true;
+            break;
+        case '1':
+            in.optLane1 = true;
+            break;
+        case '2':
+            in.optLane2 = true;
+            break;
+        default:
+            break;
         }
     }
     in.txtLWA = f[1];
@@ -54,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string KRV2 = in.txtKRV2;
     std::vector<std::string> written;
     for (const Action& a : actions) {
-        if (a.kind != Action::Kind::SetText) continue;
+        if (a.kind != Action::Kind::SetText)
+            continue;
         Require(a.form == design::FormId::Form3, "final results go to Form3");
         written.push_back(a.control);
         if (a.control == "txtKRV1") {
@@ -62,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             KRV1 = a.text;
         } else if (a.control == "txtKRV2") {
             fuzz::RequireIntegerText(a.text, "txtKRV2");
-            if (in.optLane2) Require(a.text == "0", "multilane divided writes Xo 0");
+            if (in.optLane2)
+                Require(a.text == "0", "multilane divided writes Xo 0");
             KRV2 = a.text;
         } else {
             Require(a.control == "txtLOBN", "unknown control", a.control);
@@ -80,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<std::string> expected;
         if (computed) {
             expected = {"txtKRV1"};
-            if (in.optLane2 || in.optLane1) expected.push_back("txtKRV2");
+            if (in.optLane2 || in.optLane1)
+                expected.push_back("txtKRV2");
             expected.push_back("txtLOBN");
         }
         Require(written == expected, "Form3 writes out of order");

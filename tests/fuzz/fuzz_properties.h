@@ -22,7 +22,8 @@ namespace fuzz {
 }
 
 inline void Require(bool holds, const char* what, const std::string& detail = {}) {
-    if (!holds) Broken(what, detail);
+    if (!holds)
+        Broken(what, detail);
 }
 
 // Splits the fuzz input at '|' into at most `count` fields; missing ones are empty.
@@ -31,8 +32,10 @@ inline std::vector<std::string> Fields(const unsigned char* data, std::size_t si
     std::vector<std::string> fields(count);
     std::size_t field = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '|' && field + 1 < count) ++field;
-        else fields[field].push_back(static_cast<char>(data[i]));
+        if (data[i] == '|' && field + 1 < count)
+            ++field;
+        else
+            fields[field].push_back(static_cast<char>(data[i]));
     }
     return fields;
 }
@@ -58,20 +61,26 @@ inline bool IsPlainNumber(std::string_view t) {
     std::size_t i = 0;
     auto digits = [&] {
         const std::size_t start = i;
-        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
         return i - start;
     };
-    if (i < t.size() && t[i] == '-') ++i;
-    if (digits() == 0) return false;
+    if (i < t.size() && t[i] == '-')
+        ++i;
+    if (digits() == 0)
+        return false;
     if (i < t.size() && t[i] == '.') {
         ++i;
-        if (digits() == 0 || t[i - 1] == '0') return false; // trailing zeros are dropped
+        if (digits() == 0 || t[i - 1] == '0')
+            return false; // trailing zeros are dropped
     }
     if (i < t.size() && t[i] == 'E') {
         ++i;
-        if (i == t.size() || (t[i] != '+' && t[i] != '-')) return false;
+        if (i == t.size() || (t[i] != '+' && t[i] != '-'))
+            return false;
         ++i;
-        if (digits() < 2) return false;
+        if (digits() < 2)
+            return false;
     }
     return i == t.size();
 }
@@ -96,8 +105,7 @@ inline std::string Exact(double value) {
 
 // `value` written with `digits` significant digits reads back within half a unit
 // of the last digit.
-inline void RequireReadsBack(const std::string& text, double value, int digits,
-                             const char* what) {
+inline void RequireReadsBack(const std::string& text, double value, int digits, const char* what) {
     const auto read = design::ParseNumber(text);
     Require(read.has_value(), "text does not read back", std::string(what) + " " + text);
     if (value == 0) {
@@ -110,8 +118,8 @@ inline void RequireReadsBack(const std::string& text, double value, int digits,
     const double allowed = std::fabs(value) > 1.797693134862315e308 ? unit : 0.5 * unit;
     Require(std::fabs(*read - value) <=
                 allowed * (1 + 1e-9) + std::fabs(value) * DBL_EPSILON + DBL_TRUE_MIN,
-            "text reads back beyond its digits", std::string(what) + " " + text + " from " +
-                Exact(value) + " reads " + Exact(*read));
+            "text reads back beyond its digits",
+            std::string(what) + " " + text + " from " + Exact(value) + " reads " + Exact(*read));
 }
 
 // The list ends in exactly one Show or Fail, and nothing follows either.
@@ -119,7 +127,8 @@ inline void RequireOneEnd(const design::Actions& actions) {
     Require(!actions.empty(), "no actions");
     std::size_t ends = 0;
     for (const design::Action& a : actions)
-        if (a.kind == design::Action::Kind::Show || a.kind == design::Action::Kind::Fail) ++ends;
+        if (a.kind == design::Action::Kind::Show || a.kind == design::Action::Kind::Fail)
+            ++ends;
     const auto last = actions.back().kind;
     Require(ends == 1 && (last == design::Action::Kind::Show || last == design::Action::Kind::Fail),
             "the list must end in exactly one Show or Fail");

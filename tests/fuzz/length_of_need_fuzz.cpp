@@ -26,16 +26,35 @@ design::LengthOfNeedInput Decode(const std::uint8_t* data, std::size_t size) {
     design::LengthOfNeedInput in;
     for (char c : f[0]) {
         switch (c) {
-        case 'f': in.optFore = true; break;
-        case 'b': in.optBack = true; break;
-        case '1': in.optLane1 = true; break;
-        case '2': in.optLane2 = true; break;
-        case 's': in.optStr = true; break;
-        case 'c': in.optCur = true; break;
-        case 'A': in.Flare2 = true; break;
-        case 'U': in.Flare3 = true; break;
-        case 'N': in.Flare4 = true; break;
-        default: break;
+        case 'f':
+            in.optFore = true;
+            break;
+        case 'b':
+            in.optBack = true;
+            break;
+        case '1':
+            in.optLane1 = true;
+            break;
+        case '2':
+            in.optLane2 = true;
+            break;
+        case 's':
+            in.optStr = true;
+            break;
+        case 'c':
+            in.optCur = true;
+            break;
+        case 'A':
+            in.Flare2 = true;
+            break;
+        case 'U':
+            in.Flare3 = true;
+            break;
+        case 'N':
+            in.Flare4 = true;
+            break;
+        default:
+            break;
         }
     }
     in.Text1 = f[1];
@@ -65,8 +84,8 @@ void CheckFlareText(const design::LengthOfNeedInput& in, const std::string& text
         Require(text == "0", "txtFlare must be 0 on a curve or with No Flare rate", text);
         return;
     }
-    const design::Barrier barrier = in.Flare2 ? design::Barrier::Anchored
-                                              : design::Barrier::Unanchored;
+    const design::Barrier barrier =
+        in.Flare2 ? design::Barrier::Anchored : design::Barrier::Unanchored;
     const float f = design::FlareRate(barrier, *design::ParseNumber(in.Text2));
     const float a = *design::ToSingle(1.0 / f);
     fuzz::RequireReadsBack(text, a, 7, "txtFlare");
@@ -75,7 +94,8 @@ void CheckFlareText(const design::LengthOfNeedInput& in, const std::string& text
 
 std::string TextOf(const design::Actions& actions, const char* control) {
     for (const Action& a : actions)
-        if (a.kind == Action::Kind::SetText && a.control == control) return a.text;
+        if (a.kind == Action::Kind::SetText && a.control == control)
+            return a.text;
     return {};
 }
 
@@ -85,7 +105,8 @@ std::string TextOf(const design::Actions& actions, const char* control) {
 // its trip through the text a:1 unchanged is f the same in both.
 void CheckAgainstFinal(const design::LengthOfNeedInput& in, const design::Actions& actions) {
     // The options of one frame exclude each other on the form.
-    if (in.optCur || in.Flare2 + in.Flare3 + in.Flare4 > 1) return;
+    if (in.optCur || in.Flare2 + in.Flare3 + in.Flare4 > 1)
+        return;
     design::FinalLengthOfNeedInput final;
     final.txtFlare = TextOf(actions, "txtFlare");
     final.txtLR = TextOf(actions, "txtLR");
@@ -98,14 +119,16 @@ void CheckAgainstFinal(const design::LengthOfNeedInput& in, const design::Action
     final.Flare4 = in.Flare4;
     final.optLane1 = true;
     if (!in.Flare4) {
-        const design::Barrier barrier = in.Flare2 ? design::Barrier::Anchored
-                                                  : design::Barrier::Unanchored;
+        const design::Barrier barrier =
+            in.Flare2 ? design::Barrier::Anchored : design::Barrier::Unanchored;
         const float f = design::FlareRate(barrier, *design::ParseNumber(in.Text2));
         const auto back = design::ToSingle(1.0 / *design::ParseNumber(final.txtFlare));
-        if (!back || *back != f) return;
+        if (!back || *back != f)
+            return;
     }
     const design::Actions result = design::CalculateFinalLengthOfNeed(final);
-    Require(result.back().kind == Action::Kind::Show, "the final calculation failed on Form2's texts");
+    Require(result.back().kind == Action::Kind::Show,
+            "the final calculation failed on Form2's texts");
     Require(TextOf(result, "txtKRV1") == TextOf(actions, "txtXmin1"),
             "final Xa differs from Xmin for adjacent traffic");
     if (in.optLane1 && !in.optLane2)
@@ -137,9 +160,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case Action::Kind::SetText: {
             Require(loaded && a.form == design::FormId::Form2, "write into Form2 after its load");
             written.push_back(a.control);
-            if (a.control == "txtFlare") CheckFlareText(in, a.text);
+            if (a.control == "txtFlare")
+                CheckFlareText(in, a.text);
             else if (a.control == "txtLamin" || a.control == "txtLamax") {
-                if (!a.text.empty()) fuzz::RequireDoubleText(a.text, a.control.c_str());
+                if (!a.text.empty())
+                    fuzz::RequireDoubleText(a.text, a.control.c_str());
             } else {
                 fuzz::RequireIntegerText(a.text, a.control.c_str());
             }
@@ -163,9 +188,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (actions.back().kind == Action::Kind::Show) {
         std::vector<std::string> expected = {"txtFlare", "Label8", "txt1"};
-        if (in.optLane2 || in.optLane1) expected.insert(expected.end(), {"txtXmin2", "txtXmax2"});
-        expected.insert(expected.end(),
-                        {"txtLR", "txtLamin", "txtLamax", "txtXmin1", "txtXmax1"});
+        if (in.optLane2 || in.optLane1)
+            expected.insert(expected.end(), {"txtXmin2", "txtXmax2"});
+        expected.insert(expected.end(), {"txtLR", "txtLamin", "txtLamax", "txtXmin1", "txtXmax1"});
         Require(written == expected, "Form2 writes out of order");
         for (const Action& a : actions) {
             if (in.optLane2 && (a.control == "txtXmin2" || a.control == "txtXmax2"))

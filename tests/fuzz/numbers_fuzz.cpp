@@ -18,7 +18,8 @@ void CheckRounding(double value) {
     const auto rounded = design::RoundToInt16(value);
     const bool fits = value >= -32768.5 && value < 32767.5;
     Require(rounded.has_value() == fits, "16-bit range", design::DoubleText(value));
-    if (!rounded) return;
+    if (!rounded)
+        return;
     const double r = *rounded;
     Require(std::fabs(r - value) <= 0.5, "not the nearest integer", design::DoubleText(value));
     if (std::fabs(r - value) == 0.5)
@@ -31,7 +32,8 @@ void CheckSingle(double value) {
     // The single range ends halfway between FLT_MAX and 2^128.
     const bool fits = std::fabs(value) < 0x1.ffffffp127;
     Require(single.has_value() == fits, "single range", design::DoubleText(value));
-    if (!single) return;
+    if (!single)
+        return;
     const float f = *single;
     Require(std::isfinite(f), "single not finite");
     // Nearest single: no other single lies closer to the value.
@@ -45,7 +47,8 @@ void CheckSingle(double value) {
 }
 
 void CheckDouble(double value) {
-    if (!std::isfinite(value)) return; // no calculation writes these
+    if (!std::isfinite(value))
+        return; // no calculation writes these
     const std::string text = design::DoubleText(value);
     fuzz::RequireDoubleText(text, "DoubleText");
     fuzz::RequireReadsBack(text, value, 15, "DoubleText");
@@ -70,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // ends the reading wherever it is appended.
     std::string stripped;
     for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n') stripped.push_back(c);
+        if (c != ' ' && c != '\t' && c != '\n')
+            stripped.push_back(c);
     const auto again = design::ParseNumber(stripped);
     const auto ended = design::ParseNumber(text + "|x");
     Require(again.has_value() == value.has_value() && (!value || *again == *value),
