@@ -2,7 +2,9 @@
 
 #include "app/texts.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QStyleFactory>
 
@@ -29,6 +31,8 @@ void MsgBox(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(kApplicationTitle), text,
                     QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // A plain OK, without the tick that some styles put on dialog buttons.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

@@ -156,6 +156,7 @@ TEST_F(RuntimeTest, TheMessageBoxIsModalWithOkOnlyNoIconAndTheApplicationTitle) 
         EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
         EXPECT_EQ(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
         EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+        EXPECT_TRUE(box->button(QMessageBox::Ok)->icon().isNull());
     };
     app::MsgBox(QStringLiteral("Enter The Design Speed < 70 Mph"));
     EXPECT_TRUE(inspected);
