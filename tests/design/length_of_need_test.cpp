@@ -2,6 +2,7 @@
 
 #include "design/checked.h"
 #include "design/length_of_need.h"
+#include "tests/design/failure_of.h"
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,6 @@
 
 namespace design {
 namespace {
-
-template <typename F> std::optional<Cause> FailureOf(F&& rule) {
-    try {
-        rule();
-    } catch (const Failure& failure) {
-        return failure.cause;
-    }
-    return std::nullopt;
-}
 
 constexpr float kAnchored60 = 0.057749271392822266f; // FlareRate(Anchored, 60)
 constexpr float kAnchored70 = 0.04829266294836998f;  // FlareRate(Anchored, 70)

@@ -6,6 +6,7 @@
 #include "design/numbers.h"
 #include "design/runout_length.h"
 #include "design/speed_warning.h"
+#include "tests/design/failure_of.h"
 
 #include <gtest/gtest.h>
 
@@ -14,16 +15,6 @@
 
 namespace design {
 namespace {
-
-// The cause a rule throws, or nothing when it returns.
-template <typename F> std::optional<Cause> FailureOf(F&& rule) {
-    try {
-        rule();
-    } catch (const Failure& failure) {
-        return failure.cause;
-    }
-    return std::nullopt;
-}
 
 TEST(FlareRate, SingleValuesAndTheirText) {
     struct Case {
