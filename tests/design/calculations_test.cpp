@@ -189,6 +189,8 @@ TEST(CalculateLengthOfNeed, CurvedWorkedExamples) {
     unanchored.Flare3 = true;
     LengthOfNeedInput noFlareOption = Curved();
     noFlareOption.Flare2 = false;
+    LengthOfNeedInput noSlope = Curved(); // factor 1.3 on an empty range
+    noSlope.optFore = false;
 
     // Kcz 1.3 (50 mph, 950 < R <= 1430): LA 20.8 and 23.400000000000002; arc
     // lengths 93.502, 105.613 (adjacent) and 65.121, 74.780 (opposing).
@@ -202,6 +204,7 @@ TEST(CalculateLengthOfNeed, CurvedWorkedExamples) {
         {"multilane divided", multilane,
          Form2Writes("0", "0", "0", "0", "20.8", "23.4", "94", "106")},
         {"39 mph", slow, noFactor},
+        {"empty range times a factor is the number 0", noSlope, noFactor},
         {"71 mph", fast, Then({MessageAction(kAbove70), MessageAction(kBelow70)}, noFactor)},
     };
     for (const Case& c : cases)
@@ -436,6 +439,12 @@ TEST(CalculateFinalLengthOfNeed, FailureKeepsWhatCameBeforeAndNothingAfter) {
     noFlareTinyLA.Flare4 = true;
     FinalLengthOfNeedInput keptXoTooLarge = with(FinalCurved(), &In::txtKRV2, "1e400");
     keptXoTooLarge.optLane1 = false;
+    FinalLengthOfNeedInput noShapeWideW = with(Final(), &In::txtLWA, "40000");
+    noShapeWideW.optStr = false;
+    // Xa (30 - 2) / (30 / 475) = 443 fits; LA + L3 = 0.001 makes Xo
+    // (0.001 - (2 - 29.999)) / (0.001 / 475) = 13.3 million.
+    FinalLengthOfNeedInput onlyXoTooLong = with(Final(), &In::Text7, "-29.999");
+    onlyXoTooLong.Flare4 = true;
 
     const Case cases[] = {
         {"W 40000", with(Final(), &In::txtLWA, "40000"), {FailAction(Cause::WorkAreaOutOfRange)}},
@@ -457,6 +466,12 @@ TEST(CalculateFinalLengthOfNeed, FailureKeepsWhatCameBeforeAndNothingAfter) {
          {FailAction(Cause::ChosenLateralExtentZero)}},
         // (1e-10 - 2) / (1e-10 / 475): far beyond 16 bits, and nothing written yet
         {"Xa beyond 16 bits", noFlareTinyLA, {FailAction(Cause::LengthOfNeedOutOfRange)}},
+        {"straight: Xo beyond 16 bits, Xa not yet written",
+         onlyXoTooLong,
+         {FailAction(Cause::LengthOfNeedOutOfRange)}},
+        {"W is read and rounded also with no shape chosen",
+         noShapeWideW,
+         {FailAction(Cause::WorkAreaOutOfRange)}},
         {"curved, empty R", with(FinalCurved(), &In::txtRad, ""), {FailAction(Cause::RadiusZero)}},
         {"curved, area inside the sight circle",
          with(FinalCurved(), &In::txtLa, "-1000"),
