@@ -392,6 +392,61 @@ TEST(Curved, RoadArcsAndHatchedBarrier) {
     EXPECT_EQ(innerInk, 0);
 }
 
+// The centre of the ink inside `region`; (-1, -1) when the region is blank.
+QPointF InkCentre(const QImage& image, const QRect& region) {
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (Ink(Grey(image, x, y))) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        return {-1, -1};
+    return {(left + right) / 2.0, (top + bottom) / 2.0};
+}
+
+TEST(Figures, LabelsStandWhereTheSketchesPlaceThem) {
+    // Each label's centre as the sketch of its road type states it (a text block "at
+    // x 250-335, y 3-8" centres on its middle), searched for inside a box that holds
+    // that label and no line; a coordinate the sketch leaves open is not checked.
+    constexpr double kOpen = -1;
+    const struct {
+        Sketch sketch;
+        const char* label;
+        QRect search;
+        QPointF centre;
+    } cases[] = {
+        {Sketch::StraightTwoLane, "CLEAR DISTANCE LINE", {240, 0, 97, 13}, {292.5, 5.5}},
+        {Sketch::StraightTwoLane, "AREA OF / CONCERN / (OBSTACLE)", {225, 38, 42, 25}, {252.5, 50}},
+        {Sketch::StraightTwoLane, "END OF / BARRIER / NEED", {425, 74, 38, 24}, {450, 86.5}},
+        {Sketch::StraightTwoLane, "SHY LINE", {585, 117, 36, 10}, {604.5, 123}},
+        {Sketch::StraightTwoLane, "LC", {191, 66, 15, 11}, {kOpen, 71}},
+        {Sketch::StraightTwoLane, "LR", {425, 24, 16, 9}, {kOpen, 30}},
+        {Sketch::StraightMultilane, "CLEAR DISTANCE LINE", {397, 9, 79, 9}, {429.5, 13}},
+        {Sketch::StraightMultilane, "AREA OF / CONCERN / (OBSTACLE)", {470, 48, 51, 24}, {494, 61.5}},
+        {Sketch::StraightMultilane, "X", {336, 52, 15, 9}, {344, 60}},
+        {Sketch::StraightMultilane, "LR", {298, 35, 25, 9}, {311, 42}},
+        {Sketch::StraightMultilane, "Y", {221, 139, 8, 10}, {226, 145}},
+        {Sketch::Curved, "O", {214, 322, 18, 13}, {222, 328}},
+        {Sketch::Curved, "C", {225, 40, 14, 14}, {232, 49}},
+        {Sketch::Curved, "R+L2", {80, 193, 33, 20}, {95, 203}},
+        {Sketch::Curved, "R beside the third radial", {305, 203, 16, 14}, {313, 211}},
+        {Sketch::Curved, "(Center Point)", {180, 336, 87, 14}, {223, 342}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QPointF found = InkCentre(figures::Render(c.sketch), c.search);
+        ASSERT_GE(found.x(), 0) << "no lettering in its box";
+        if (c.centre.x() != kOpen) {
+            EXPECT_NEAR(found.x(), c.centre.x(), kTolerance);
+        }
+        if (c.centre.y() != kOpen) {
+            EXPECT_NEAR(found.y(), c.centre.y(), kTolerance);
+        }
+    }
+}
+
 TEST(Figures, DrawFitsTheTargetAndLeavesThePainterAsItWas) {
     // The printed page draws a figure at an offset and at the printer's resolution: the
     // drawing must scale into the target rectangle and touch nothing outside it.
