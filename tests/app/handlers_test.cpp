@@ -2,8 +2,6 @@
 // clicking, choosing, and reading back what the forms show.
 #include "gui_fixture.h"
 
-#include "app/texts.h"
-
 #include "design/failure.h"
 
 #include <QLineEdit>
@@ -18,7 +16,20 @@ QString Failure(design::Cause cause) {
     return QString::fromStdString(design::FailureMessage(cause));
 }
 
-const QString kCurve = QString::fromUtf8(app::kCurveExplanation);
+// The curve explanation word for word: one paragraph, no line break, no final full stop.
+const QString kCurve = QStringLiteral(
+    "This curve is assumed to be circular. Program also assumes that the barrier and the highway "
+    "have the same circular origin and a line drawn from both edges of the obstacle (area of "
+    "concern) which are perpendicular to the highway, pass through this origin. For the opposing "
+    "traffic, the radius is taken as starting from the centerline of the highway. See the Figure "
+    "on the output form. For other types, the KRV needs to be obtained graphically by scaling");
+// "Explanations" word for word: one line of text, which the box wraps.
+const QString kParametersExplanation = QStringLiteral(
+    "Calculated LAmin and LAmax show the min and max range for the Lateral Extent of Area of "
+    "Concern which are used to calculate length of needs (Xmin and Xmax) for adjacent and "
+    "opposing traffic. Lcmin and Lcmax are the ranges for the clear zone distances which depend "
+    "on the design speed, traffic volume and the slope. Refer to Figures on the Input and Output "
+    "Forms for Geometry!");
 const QString kMultiplesOf5 =
     QStringLiteral("Enter The Speed as Multiples of 5 Mph for Vd>40 Mph or Select LA");
 const QString kSteepForeslope = QStringLiteral(
@@ -326,10 +337,7 @@ TEST_F(HandlersTest, ExplanationsShowsItsMessageAndChangesNothing) {
     app::Form2& form2 = app::TheForm2();
     Type(form2, "txtLa", "30");
     Click(form2, "cmdExp");
-    EXPECT_EQ(messages, QStringList({QString::fromUtf8(app::kParametersExplanation)}));
-    EXPECT_TRUE(messages[0].startsWith("Calculated LAmin and LAmax show the min and max range"));
-    EXPECT_TRUE(
-        messages[0].endsWith("Refer to Figures on the Input and Output Forms for Geometry!"));
+    EXPECT_EQ(messages, QStringList({kParametersExplanation}));
     EXPECT_EQ(TextOf(form2, "txtLa"), "30");
 }
 

@@ -464,6 +464,163 @@ TEST_F(LayoutTest, ControlsHaveTheirFontsAlignmentGroundsAndVisibility) {
     EXPECT_EQ(app::TheForm3().Control<QFrame>("Picture1")->frameWidth(), 0);
 }
 
+// Every caption as the forms show it, character for character: the frames keep
+// their blanks, "OpposingTraffic" is one word and Form2's slash label has three
+// blanks before it. Transcribed from the form layouts.
+TEST_F(LayoutTest, EveryCaptionReadsExactlyAsLaidOut) {
+    const struct {
+        const char *form, *control, *caption;
+    } cases[] = {
+        {"Form1", "Label20", "Calculation of Length of Barrier Need"},
+        {"Form1", "Label30", "Project No:"},
+        {"Form1", "Label14", "Input Parameters"},
+        {"Form1", "Label16", "Clear Zone Distance (Lc) Calculation"},
+        {"Form1", "Label1", "Selection of Flare Rate"},
+        {"Form1", "Label7", "Highway Properties"},
+        {"Form1", "Calculate", "Calculate Length of Need"},
+        {"Form1", "Forward", "Forward"},
+        {"Form1", "Frame3", "Input"},
+        {"Form1", "Frame1", " Slope "},
+        {"Form1", "optFore", "ForeSlope"},
+        {"Form1", "optBack", "BackSlope"},
+        {"Form1", "Frame4", "Typical Highway Configurations "},
+        {"Form1", "optLane1", "2 Lane 2 Way"},
+        {"Form1", "optLane2", "Multilane Divided"},
+        {"Form1", "Frame6", " Shape of Highway "},
+        {"Form1", "optStr", "Straight"},
+        {"Form1", "optCur", "Curved"},
+        {"Form1", "labRad", "Radius of Curvature (ft)"},
+        {"Form1", "Frame2", "Flare Rate"},
+        {"Form1", "Flare2", "Anchored Barrier"},
+        {"Form1", "Flare3", "Unanchored Barrier"},
+        {"Form1", "Flare4", "No Flare rate"},
+        {"Form1", "Pic1", "Layout Variables"},
+        {"Form1", "Label2", "Traffic Volume (ADT)"},
+        {"Form1", "Label8", "vpd"},
+        {"Form1", "Label3", "Design Speed (Vd)"},
+        {"Form1", "Label9", "Mph"},
+        {"Form1", "Label4", "Roadside Slope"},
+        {"Form1", "Label11", "/"},
+        {"Form1", "Label10", "H/V"},
+        {"Form1", "Label5", "Transition (L1)"},
+        {"Form1", "Label12", "ft"},
+        {"Form1", "Label6", "Barrier Offset (L2)"},
+        {"Form1", "Label13", "ft"},
+        {"Form1", "Label32", "Lane Width (L3)"},
+        {"Form1", "Label28", "ft"},
+        {"Form1", "Label34", "Clear Distance Line"},
+        {"Form1", "Label33", "L3"},
+        {"Form1", "Label31", "Edge of Travelway for Adjacent Traffic (AT)"},
+        {"Form1", "Label29", "Edge of Travelway for Opposing Traffic (OT)"},
+        {"Form1", "Label27", "L1"},
+        {"Form1", "Label26", "Y=Offset (AT)"},
+        {"Form1", "Label25", "Flare Rate"},
+        {"Form1", "Label24", "Area of Concern (Obstacle)"},
+        {"Form1", "Label23", "L2"},
+        {"Form1", "Label22", "LA "},
+        {"Form1", "Label19", "X=Length of Need"},
+        {"Form1", "Label18", "Runout Length (LR)"},
+        {"Form1", "Label17", "b"},
+        {"Form1", "Label15", "a"},
+
+        {"Form2", "Label19", "Calculated Parameters"},
+        {"Form2", "Frame4", "Output"},
+        {"Form2", "cmdExp", "Explanations"},
+        {"Form2", "Label1", "Choose Final Parameters"},
+        {"Form2", "Frame1", "Input"},
+        {"Form2", "Command1", "Calculate The Final Length of Need"},
+        {"Form2", "cmdBack1", "Back"},
+        {"Form2", "cmdForw", "Forward"},
+        {"Form2", "Label18", "Flare Rate"},
+        {"Form2", "Label8", "   /"},
+        {"Form2", "txt1", "1"},
+        {"Form2", "Label17", "Runout Length (ft)"},
+        {"Form2", "Label15", "Lateral Extent of Area of Concern (ft)"},
+        {"Form2", "Label24", "LA(min) (ft)"},
+        {"Form2", "Label25", "LA(max) (ft)"},
+        {"Form2", "Label7", "Length of Need (ft)"},
+        {"Form2", "Label22", "Min. Length of Need, Xmin (ft)"},
+        {"Form2", "Label23", "Max. Length of Need, Xmax (ft)"},
+        {"Form2", "Label3", "Adjacent Traffic"},
+        {"Form2", "Label5", "Opposing Traffic"},
+        {"Form2", "Label4", "Adjacent Traffic"},
+        {"Form2", "Label6", "Opposing Traffic"},
+        {"Form2", "Label26", "LA (ft)"},
+        {"Form2", "Label2", "Length of Work Area (ft)"},
+
+        {"Form3", "Frame5", "Output"},
+        {"Form3", "cmdSketch", "Sketch Figure"},
+        {"Form3", "cmdBack2", "Back"},
+        {"Form3", "Exit", "Exit"},
+        {"Form3", "cmdPrinter", "Print"},
+        {"Form3", "Label1", "Adjacent Traffic"},
+        {"Form3", "Label2", "OpposingTraffic"},
+        {"Form3", "Label27", "Length of Need, X (ft)"},
+        {"Form3", "Label3", "Length of Barrier Needed (ft)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + "." + c.control);
+        QWidget* w = FormNamed(c.form).Control(QString::fromLatin1(c.control));
+        ASSERT_NE(w, nullptr);
+        QString shown;
+        if (const auto* label = qobject_cast<QLabel*>(w))
+            shown = label->text();
+        else if (const auto* button = qobject_cast<QAbstractButton*>(w))
+            shown = button->text();
+        else if (const auto* frame = qobject_cast<app::FrameBox*>(w))
+            shown = frame->Caption();
+        else if (const auto* box = qobject_cast<QLineEdit*>(w))
+            shown = box->text();
+        else
+            ADD_FAILURE() << "no caption on this kind of control";
+        EXPECT_EQ(shown, QString::fromLatin1(c.caption));
+    }
+    // The credits line under the title is the program's own, but it is there.
+    EXPECT_FALSE(app::TheForm1().Control<QLabel>("Label21")->text().isEmpty());
+}
+
+// A figure stands unscaled from the inner corner of its sunken box and is cut
+// off at the border: Picture5's box (6495 x 5295 twips, 433 x 353 pixels less
+// the 2-pixel border) shows 429 x 349 of the figure's 433 x 359 pixels, and what
+// it cuts off is blank, so the whole drawing shows.
+TEST_F(LayoutTest, EachFigureShowsUnscaledInTheInnerAreaOfItsBox) {
+    const struct {
+        const char* box;
+        figures::Sketch sketch;
+        QSize shown; // of the figure, in pixels
+    } cases[] = {
+        {"Picture3", figures::Sketch::StraightTwoLane, {700, 164}},   // inner 701 x 165
+        {"Picture4", figures::Sketch::StraightMultilane, {708, 181}}, // inner 709 x 181
+        {"Picture5", figures::Sketch::Curved, {429, 349}},
+    };
+    app::Form3& form3 = app::TheForm3();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        auto* box = form3.Control<app::PictureBox>(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->Sketch().has_value());
+        EXPECT_EQ(*box->Sketch(), c.sketch);
+        const QImage figure = figures::Render(c.sketch);
+        const QImage screen = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint inner = box->contentsRect().topLeft();
+        EXPECT_EQ(inner, QPoint(2, 2));
+        // The same drawing on either surface; antialiased edges may differ by
+        // a grey level or two, a figure out of place by far more.
+        int differing = 0;
+        for (int y = 0; y < c.shown.height(); ++y)
+            for (int x = 0; x < c.shown.width(); ++x)
+                differing += std::abs(qGray(screen.pixel(inner + QPoint(x, y))) -
+                                      qGray(figure.pixel(x, y))) > 16;
+        EXPECT_EQ(differing, 0);
+        int cutOffInk = 0;
+        for (int y = 0; y < figure.height(); ++y)
+            for (int x = 0; x < figure.width(); ++x)
+                if (x >= c.shown.width() || y >= c.shown.height())
+                    cutOffInk += qGray(figure.pixel(x, y)) < 250;
+        EXPECT_EQ(cutOffInk, 0);
+    }
+}
+
 // Nothing on any form is left without a place: every named control of a form is
 // in one of the tables above.
 TEST_F(LayoutTest, NoControlIsMissingFromTheLayoutTables) {
