@@ -184,6 +184,32 @@ TEST_F(ReportTest, EveryLineStandsAtItsPlaceWithItsText) {
                kPortraitPrintableWidth);
 }
 
+// The text of a PDF reads one blank for a run of them: the run shows in the gap
+// between the two words, measured against the blanks' width in the line's weight.
+TEST_F(ReportTest, RunsOfBlanksInTheLabelsArePrinted) {
+    const auto lines = PrintedLines(Print(WorkedExample()));
+    const struct {
+        const char* where;
+        double y;      // mm, from the layout
+        size_t before; // the word the blanks follow
+        const char* blanks;
+        bool bold;
+    } cases[] = {
+        {"\"Project Number :  \" then the number", 5, 2, "  ", true},
+        {"the flare rate then \"/ 1\"", 107, 3, " ", true},
+        {"\"Runout Length (LR)= \" then the length", 114, 2, " ", true},
+        {"\"(Xo)= \" then the length", 156, 6, " ", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const TextLine* line = LineAt(lines, c.y);
+        ASSERT_NE(line, nullptr);
+        ASSERT_GT(line->words.size(), c.before + 1);
+        EXPECT_NEAR(line->words[c.before + 1].left - line->words[c.before].right,
+                    WidthMm(QString::fromLatin1(c.blanks), c.bold), 0.3);
+    }
+}
+
 TEST_F(ReportTest, LandscapeMovesOnlyTheHeadings) {
     const QString file = Print(WorkedExample(), QPageLayout::Landscape);
     const auto pages = ReadPdf(file);
