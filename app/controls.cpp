@@ -72,9 +72,9 @@ ScrollBarControl::ScrollBarControl(Qt::Orientation orientation, QWidget* parent)
 
 void ScrollBarControl::keyPressEvent(QKeyEvent* event) {
     // Qt's scroll bars invert their controls for the mouse wheel, which turns
-    // the left and right keys of a horizontal bar the wrong way round.
-    if (orientation() == Qt::Horizontal &&
-        (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+    // the left and right keys the wrong way round on either bar; up and down
+    // already step as the arrows do.
+    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
         triggerAction(event->key() == Qt::Key_Left ? SliderSingleStepSub : SliderSingleStepAdd);
         event->accept();
         return;

@@ -120,6 +120,11 @@ TEST_F(ScrollingTest, TheArrowKeyMovesForm1FromTheFirstMoment) {
     EXPECT_EQ(TopOf(form1, "PicForm1"), "-170.4");
     QTest::keyClick(vertical, Qt::Key_Up);
     EXPECT_EQ(TopOf(form1, "PicForm1"), "0");
+    // On either bar left steps back and right steps on, as up and down do.
+    QTest::keyClick(vertical, Qt::Key_Right);
+    EXPECT_EQ(TopOf(form1, "PicForm1"), "-170.4");
+    QTest::keyClick(vertical, Qt::Key_Left);
+    EXPECT_EQ(TopOf(form1, "PicForm1"), "0");
     EXPECT_EQ(LeftOf(form1, "PicForm1"), "-264");
 }
 
