@@ -54,8 +54,9 @@ std::string FailureMessage(Cause cause) {
                "of need divides by it. Please enter a design speed of 30 mph or more and "
                "calculate again.";
     case Cause::LengthOfNeedDenominatorZero:
-        return "The length of need cannot be calculated: with No Flare rate it needs a lateral "
-               "extent of the area of concern, and the clear-zone tables gave none. Please choose "
+        return "The length of need cannot be calculated: without a flare rate (No Flare rate, or "
+               "no flare-rate option chosen) it needs a lateral extent of the area of concern, and "
+               "the clear-zone tables gave none. Please choose "
                "ForeSlope or BackSlope with a slope the tables hold and a Design Speed (Vd) of 40 "
                "mph or less or a multiple of 5 up to 70 mph, or choose Anchored Barrier or "
                "Unanchored Barrier, and calculate again.";
