@@ -73,14 +73,18 @@ void LengthOfNeed(const LengthOfNeedInput& in, Actions& out) {
         const CurveCorrection correction = CurveCorrectionFactor(Vd, R);
         if (correction.message)
             out.push_back(MessageAction(*correction.message));
-        LAmin = Times(LAmin, correction.Kcz);
-        LAmax = Times(LAmax, correction.Kcz);
+        // A curve that needs no correction, or a speed below the correction table,
+        // keeps the clear zone that the tables gave: only a factor widens it.
+        if (correction.Kcz) {
+            LAmin = Times(LAmin, correction.Kcz);
+            LAmax = Times(LAmax, correction.Kcz);
+        }
 
         // Adjacent traffic sights from the edge of the travelled way (radius R),
         // opposing traffic from the centreline, one lane width further in.
         const double rb = Finite(R + L2, Cause::LengthOfNeedOutOfRange);
-        const double raMin = Finite(R + *LAmin, Cause::LengthOfNeedOutOfRange);
-        const double raMax = Finite(R + *LAmax, Cause::LengthOfNeedOutOfRange);
+        const double raMin = Finite(R + NumberOf(LAmin), Cause::LengthOfNeedOutOfRange);
+        const double raMax = Finite(R + NumberOf(LAmax), Cause::LengthOfNeedOutOfRange);
         adjacent.Xmin = ArcLengthOfNeed(R, rb, raMin);
         adjacent.Xmax = ArcLengthOfNeed(R, rb, raMax);
         const double r0 = Finite(R - L3, Cause::LengthOfNeedOutOfRange);

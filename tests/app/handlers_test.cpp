@@ -106,7 +106,7 @@ TEST_F(HandlersTest, CalculateWritesTheWorkedExamplesIntoForm2) {
         {"no slope option: LA stays empty, round16((f x 50 - 8) / f) = -89",
          {"5000", "60", "10", "1", "50", "8", "12", "", {"Flare2", "optLane1", "optStr"}},
          {"17.31624", true, "400", "", "", "-89", "-89", "-58", "-58"}},
-        {"curved at 39 mph, R 1000: no factor, LA 0, arc lengths -110 and -35",
+        {"curved at 39 mph, R 1000: no factor, the range 12-14 kept, arc lengths 45/57 and 29/38",
          {"5000",
           "39",
           "10",
@@ -116,7 +116,7 @@ TEST_F(HandlersTest, CalculateWritesTheWorkedExamplesIntoForm2) {
           "12",
           "1000",
           {"optFore", "Flare2", "optLane1", "optCur"}},
-         {"0", false, "0", "0", "0", "-110", "-110", "-35", "-35"}},
+         {"0", false, "0", "12", "14", "45", "57", "29", "38"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -181,6 +181,8 @@ TEST(CalculateLengthOfNeed, CurvedWorkedExamples) {
     slow.Text2 = "39";
     LengthOfNeedInput fast = Curved(); // 71 mph: both speed messages, no factor
     fast.Text2 = "71";
+    LengthOfNeedInput gentle = Curved(); // 50 mph, R 500: the curve needs no correction
+    gentle.txtRad = "500";
     LengthOfNeedInput multilane = Curved();
     multilane.optLane1 = false;
     multilane.optLane2 = true;
@@ -196,16 +198,26 @@ TEST(CalculateLengthOfNeed, CurvedWorkedExamples) {
     // lengths 93.502, 105.613 (adjacent) and 65.121, 74.780 (opposing).
     const Actions worked = Form2Writes("0", "65", "75", "0", "20.8", "23.4", "94", "106");
     // LA 0: rb (0 - alpha) = -109.93 adjacent, -34.58 opposing
-    const Actions noFactor = Form2Writes("0", "-35", "-35", "0", "0", "0", "-110", "-110");
+    const Actions zeroRange = Form2Writes("0", "-35", "-35", "0", "0", "0", "-110", "-110");
+    // No factor keeps the table's range. 39 mph, flat foreslope, 1500-6000: 12-14; arc
+    // lengths 45.148, 57.435 (adjacent) and 28.938, 37.714 (opposing).
+    const Actions slowRange = Form2Writes("0", "29", "38", "0", "12", "14", "45", "57");
+    // 50 mph, R 500, 16-18 kept: 48.336, 55.783 (adjacent, rb 506) and 32.087, 37.683
+    // (opposing, r0 488).
+    const Actions gentleRange = Form2Writes("0", "32", "38", "0", "16", "18", "48", "56");
+    // 71 mph has no clear-zone row: the range stays empty and the arcs are those of LA 0.
+    const Actions fastRange = Form2Writes("0", "-35", "-35", "0", "", "", "-110", "-110");
     const Case cases[] = {
         {"worked example", Curved(), worked},
         {"any flare option shows 0", unanchored, worked},
         {"no flare option is no failure on a curve", noFlareOption, worked},
         {"multilane divided", multilane,
          Form2Writes("0", "0", "0", "0", "20.8", "23.4", "94", "106")},
-        {"39 mph", slow, noFactor},
-        {"empty range times a factor is the number 0", noSlope, noFactor},
-        {"71 mph", fast, Then({MessageAction(kAbove70), MessageAction(kBelow70)}, noFactor)},
+        {"39 mph keeps the range", slow, slowRange},
+        {"a curve without correction keeps the range", gentle,
+         Then({MessageAction(kNoCorrection)}, gentleRange)},
+        {"empty range times a factor is the number 0", noSlope, zeroRange},
+        {"71 mph", fast, Then({MessageAction(kAbove70), MessageAction(kBelow70)}, fastRange)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CalculateLengthOfNeed(c.in), c.expected) << c.name;

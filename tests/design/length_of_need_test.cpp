@@ -71,7 +71,7 @@ TEST(ArcLengthOfNeed, WorkedExamplesAlongTheBarrierArc) {
         {"opposing, 23.4: 74.780", 988, 988 + 18.0, 1000 + 18 * 1.3, 75},
         {"final adjacent, LA 30: 179.110", 1000, 1002, 1030, 179},
         {"final opposing, LA 30: 119.433", 988, 1002, 1030, 119},
-        {"LA 0 (no factor): -110", 1000, 1006, 1000, -110},
+        {"LA 0 (an empty range times a factor): -110", 1000, 1006, 1000, -110},
         {"back of the area at the barrier: 0", 1000, 1006, 1006, 0},
         {"about 8.9 million ft, LA 59.8: 32625.665", 8.9e6, 8.9e6, 8.9e6 + 59.8, 32626},
     };
