@@ -172,24 +172,24 @@ void SetBackground(QWidget& w, Colour colour) {
                                                     : QPalette::WindowText);
 }
 
-QWidget* CreateControl(const ControlSpec& spec, QWidget& container) {
-    const QString caption = QString::fromUtf8(spec.caption);
-    switch (spec.kind) {
+QWidget* CreateControl(const ControlEntry& entry, QWidget& container) {
+    const QString caption = QString::fromUtf8(entry.caption);
+    switch (entry.kind) {
     case ControlKind::Label: {
         auto* label = new QLabel(caption, &container);
         label->setTextFormat(Qt::PlainText);
         // A label's caption starts at its top and wraps at blanks within its width.
-        label->setAlignment(AlignmentOf(spec.align) | Qt::AlignTop);
+        label->setAlignment(AlignmentOf(entry.align) | Qt::AlignTop);
         label->setWordWrap(true);
         label->setMargin(0);
         label->setIndent(0);
-        if (spec.bordered)
+        if (entry.bordered)
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
         return label;
     }
     case ControlKind::TextBox: {
-        auto* box = new QLineEdit(QString::fromUtf8(spec.text), &container);
-        box->setAlignment(AlignmentOf(spec.align) | Qt::AlignVCenter);
+        auto* box = new QLineEdit(QString::fromUtf8(entry.text), &container);
+        box->setAlignment(AlignmentOf(entry.align) | Qt::AlignVCenter);
         return box;
     }
     case ControlKind::Button: {
@@ -203,17 +203,17 @@ QWidget* CreateControl(const ControlSpec& spec, QWidget& container) {
     case ControlKind::Frame:
         return new FrameBox(caption, &container);
     case ControlKind::PictureBox:
-        return new PictureBox(spec.bordered, &container);
+        return new PictureBox(entry.bordered, &container);
     case ControlKind::VScrollBar:
     case ControlKind::HScrollBar:
         return new ScrollBarControl(
-            spec.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal, &container);
+            entry.kind == ControlKind::VScrollBar ? Qt::Vertical : Qt::Horizontal, &container);
     case ControlKind::Line:
-        return new LineControl(QLineF(spec.left, spec.top, spec.width, spec.height), spec.lineWidth,
-                               spec.lineStyle, &container);
+        return new LineControl(QLineF(entry.left, entry.top, entry.width, entry.height),
+                               entry.lineWidth, entry.lineStyle, &container);
     case ControlKind::Rectangle:
     case ControlKind::Circle:
-        return new ShapeControl(spec.kind == ControlKind::Circle, &container);
+        return new ShapeControl(entry.kind == ControlKind::Circle, &container);
     }
     return nullptr;
 }
@@ -233,27 +233,27 @@ void BuildForm(QWidget& form, const FormLayout& layout) {
 
     std::map<std::string, QWidget*> byName;
     std::vector<QWidget*> windowed;
-    for (const ControlSpec& spec : layout.controls) {
+    for (const ControlEntry& entry : layout.controls) {
         QWidget* container = &form;
-        if (spec.container) {
-            auto found = byName.find(spec.container);
-            Q_ASSERT_X(found != byName.end(), "BuildForm", spec.container);
+        if (entry.container) {
+            auto found = byName.find(entry.container);
+            Q_ASSERT_X(found != byName.end(), "BuildForm", entry.container);
             container = found->second;
         }
-        QWidget* control = CreateControl(spec, *container);
-        control->setObjectName(QString::fromUtf8(spec.name));
-        if (spec.kind != ControlKind::Line)
-            SetTwipsGeometry(*control, QRectF(spec.left, spec.top, spec.width, spec.height));
-        if (spec.font != FontKind::Form)
-            control->setFont(FontOf(spec.font));
-        SetBackground(*control, spec.back);
-        if (!spec.visible)
+        QWidget* control = CreateControl(entry, *container);
+        control->setObjectName(QString::fromUtf8(entry.name));
+        if (entry.kind != ControlKind::Line)
+            SetTwipsGeometry(*control, QRectF(entry.left, entry.top, entry.width, entry.height));
+        if (entry.font != FontKind::Form)
+            control->setFont(FontOf(entry.font));
+        SetBackground(*control, entry.back);
+        if (!entry.visible)
             control->setVisible(false);
-        if (!IsLightweight(spec.kind))
+        if (!IsLightweight(entry.kind))
             windowed.push_back(control);
-        if (IsLightweight(spec.kind))
+        if (IsLightweight(entry.kind))
             control->setFocusPolicy(Qt::NoFocus);
-        byName[spec.name] = control;
+        byName[entry.name] = control;
     }
     for (QWidget* control : windowed)
         control->raise();

@@ -11,33 +11,33 @@ constexpr const char* kCarrier = "PicForm1";
 constexpr const char* kDiagram = "Pic1";
 constexpr float kMark = 135; // the circles that mark the barrier along the diagram
 
-ControlSpec Heading(const char* name, const char* caption, float l, float t, float w) {
+ControlEntry Heading(const char* name, const char* caption, float l, float t, float w) {
     return Label(name, kCarrier, caption, l, t, w, 255)
         .Font(FontKind::MediumBold)
         .Centred()
         .Back(Colour::Menu);
 }
-ControlSpec Title(const char* name, const char* caption, float l, float t, float w) {
+ControlEntry Title(const char* name, const char* caption, float l, float t, float w) {
     return Label(name, kCarrier, caption, l, t, w, 495)
         .Font(FontKind::LargeBold)
         .Centred()
         .Bordered()
         .Back(Colour::AppWorkspace);
 }
-ControlSpec Caption(const char* name, const char* caption, float l, float t, float w) {
+ControlEntry Caption(const char* name, const char* caption, float l, float t, float w) {
     return Label(name, "Frame3", caption, l, t, w, 255).RightAligned();
 }
-ControlSpec Unit(const char* name, const char* caption, float l, float t, float w) {
+ControlEntry Unit(const char* name, const char* caption, float l, float t, float w) {
     return Label(name, "Frame3", caption, l, t, w, 255);
 }
-ControlSpec Input(const char* name, float l, float t, float w, float h) {
+ControlEntry Input(const char* name, float l, float t, float w, float h) {
     return TextBox(name, "Frame3", l, t, w, h).Centred();
 }
 // A label of the diagram: centred on an opaque white ground, wrapping at blanks.
-ControlSpec Marking(const char* name, const char* caption, float l, float t, float w, float h) {
+ControlEntry Marking(const char* name, const char* caption, float l, float t, float w, float h) {
     return Label(name, kDiagram, caption, l, t, w, h).Centred().Back(Colour::White);
 }
-ControlSpec Stroke(const char* name, float x1, float y1, float x2, float y2) {
+ControlEntry Stroke(const char* name, float x1, float y1, float x2, float y2) {
     return Line(name, kDiagram, x1, y1, x2, y2);
 }
 } // namespace

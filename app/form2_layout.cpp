@@ -9,20 +9,20 @@ constexpr const char* kCarrier = "PicForm2";
 constexpr const char* kOutput = "Frame4";
 constexpr const char* kInput = "Frame1";
 
-ControlSpec Heading(const char* name, const char* in, const char* caption, float l, float t,
-                    float w, float h, Colour back) {
+ControlEntry Heading(const char* name, const char* in, const char* caption, float l, float t,
+                     float w, float h, Colour back) {
     return Label(name, in, caption, l, t, w, h).Font(FontKind::MediumBold).Centred().Back(back);
 }
-ControlSpec Bold(ControlSpec spec) {
-    return spec.Font(FontKind::MediumBold);
+ControlEntry Bold(ControlEntry entry) {
+    return entry.Font(FontKind::MediumBold);
 }
-ControlSpec Result(const char* name, float l, float t, float w) {
+ControlEntry Result(const char* name, float l, float t, float w) {
     return TextBox(name, kOutput, l, t, w, 375).Centred();
 }
-ControlSpec Column(const char* name, const char* caption, float l) {
+ControlEntry Column(const char* name, const char* caption, float l) {
     return Label(name, kOutput, caption, l, 4080, 1935, 255).Centred();
 }
-ControlSpec Bracket(const char* name, float x1, float y1, float x2, float y2) {
+ControlEntry Bracket(const char* name, float x1, float y1, float x2, float y2) {
     return Line(name, kOutput, x1, y1, x2, y2);
 }
 } // namespace

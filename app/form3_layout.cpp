@@ -8,10 +8,10 @@ namespace {
 constexpr const char* kCarrier = "PicForm3";
 constexpr const char* kOutput = "Frame5";
 
-ControlSpec Bold(ControlSpec spec) {
-    return spec.Font(FontKind::MediumBold);
+ControlEntry Bold(ControlEntry entry) {
+    return entry.Font(FontKind::MediumBold);
 }
-ControlSpec Bar(const char* name, float x1, float y1, float x2, float y2) {
+ControlEntry Bar(const char* name, float x1, float y1, float x2, float y2) {
     return Line(name, kOutput, x1, y1, x2, y2);
 }
 } // namespace

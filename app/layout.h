@@ -32,7 +32,7 @@ enum class Colour { Default, AppWorkspace, Menu, Window, Highlight, White, Frame
 
 enum class LineStyle { Solid, Dotted, Dashed, DashDot };
 
-struct ControlSpec {
+struct ControlEntry {
     ControlKind kind;
     const char* name;
     const char* container; // objectName of the container; nullptr for the form itself
@@ -47,48 +47,48 @@ struct ControlSpec {
     LineStyle lineStyle = LineStyle::Solid;
     const char* text = ""; // the text a text box holds when the form loads
 
-    constexpr ControlSpec Font(FontKind f) const {
-        ControlSpec s = *this;
+    constexpr ControlEntry Font(FontKind f) const {
+        ControlEntry s = *this;
         s.font = f;
         return s;
     }
-    constexpr ControlSpec Centred() const {
-        ControlSpec s = *this;
+    constexpr ControlEntry Centred() const {
+        ControlEntry s = *this;
         s.align = Align::Centre;
         return s;
     }
-    constexpr ControlSpec RightAligned() const {
-        ControlSpec s = *this;
+    constexpr ControlEntry RightAligned() const {
+        ControlEntry s = *this;
         s.align = Align::Right;
         return s;
     }
-    constexpr ControlSpec Back(Colour c) const {
-        ControlSpec s = *this;
+    constexpr ControlEntry Back(Colour c) const {
+        ControlEntry s = *this;
         s.back = c;
         return s;
     }
-    constexpr ControlSpec Bordered() const {
-        ControlSpec s = *this;
+    constexpr ControlEntry Bordered() const {
+        ControlEntry s = *this;
         s.bordered = true;
         return s;
     }
-    constexpr ControlSpec Hidden() const {
-        ControlSpec s = *this;
+    constexpr ControlEntry Hidden() const {
+        ControlEntry s = *this;
         s.visible = false;
         return s;
     }
-    constexpr ControlSpec Text(const char* t) const {
-        ControlSpec s = *this;
+    constexpr ControlEntry Text(const char* t) const {
+        ControlEntry s = *this;
         s.text = t;
         return s;
     }
-    constexpr ControlSpec Wide(int px) const {
-        ControlSpec s = *this;
+    constexpr ControlEntry Wide(int px) const {
+        ControlEntry s = *this;
         s.lineWidth = px;
         return s;
     }
-    constexpr ControlSpec Style(LineStyle st) const {
-        ControlSpec s = *this;
+    constexpr ControlEntry Style(LineStyle st) const {
+        ControlEntry s = *this;
         s.lineStyle = st;
         return s;
     }
@@ -96,51 +96,52 @@ struct ControlSpec {
 
 struct FormLayout {
     const char* caption;
-    float clientWidth, clientHeight;   // twips
-    std::vector<ControlSpec> controls; // in creation order: later ones lie on top
+    float clientWidth, clientHeight;    // twips
+    std::vector<ControlEntry> controls; // in creation order: later ones lie on top
     std::vector<const char*> tabOrder;
     const char* firstFocus;
 };
 
-constexpr ControlSpec Label(const char* name, const char* in, const char* caption, float l, float t,
-                            float w, float h) {
+constexpr ControlEntry Label(const char* name, const char* in, const char* caption, float l,
+                             float t, float w, float h) {
     return {ControlKind::Label, name, in, caption, l, t, w, h};
 }
-constexpr ControlSpec TextBox(const char* name, const char* in, float l, float t, float w,
-                              float h) {
+constexpr ControlEntry TextBox(const char* name, const char* in, float l, float t, float w,
+                               float h) {
     return {ControlKind::TextBox, name, in, "", l, t, w, h};
 }
-constexpr ControlSpec Button(const char* name, const char* in, const char* caption, float l,
-                             float t, float w, float h) {
+constexpr ControlEntry Button(const char* name, const char* in, const char* caption, float l,
+                              float t, float w, float h) {
     return {ControlKind::Button, name, in, caption, l, t, w, h};
 }
-constexpr ControlSpec Option(const char* name, const char* in, const char* caption, float l,
-                             float t, float w, float h) {
+constexpr ControlEntry Option(const char* name, const char* in, const char* caption, float l,
+                              float t, float w, float h) {
     return {ControlKind::Option, name, in, caption, l, t, w, h};
 }
-constexpr ControlSpec Frame(const char* name, const char* in, const char* caption, float l, float t,
-                            float w, float h) {
+constexpr ControlEntry Frame(const char* name, const char* in, const char* caption, float l,
+                             float t, float w, float h) {
     return {ControlKind::Frame, name, in, caption, l, t, w, h};
 }
-constexpr ControlSpec Picture(const char* name, const char* in, float l, float t, float w,
-                              float h) {
+constexpr ControlEntry Picture(const char* name, const char* in, float l, float t, float w,
+                               float h) {
     return {ControlKind::PictureBox, name, in, "", l, t, w, h};
 }
-constexpr ControlSpec VScrollBar(const char* name, float l, float t, float w, float h) {
+constexpr ControlEntry VScrollBar(const char* name, float l, float t, float w, float h) {
     return {ControlKind::VScrollBar, name, nullptr, "", l, t, w, h};
 }
-constexpr ControlSpec HScrollBar(const char* name, float l, float t, float w, float h) {
+constexpr ControlEntry HScrollBar(const char* name, float l, float t, float w, float h) {
     return {ControlKind::HScrollBar, name, nullptr, "", l, t, w, h};
 }
-constexpr ControlSpec Line(const char* name, const char* in, float x1, float y1, float x2,
-                           float y2) {
+constexpr ControlEntry Line(const char* name, const char* in, float x1, float y1, float x2,
+                            float y2) {
     return {ControlKind::Line, name, in, "", x1, y1, x2, y2};
 }
-constexpr ControlSpec Rectangle(const char* name, const char* in, float l, float t, float w,
-                                float h) {
+constexpr ControlEntry Rectangle(const char* name, const char* in, float l, float t, float w,
+                                 float h) {
     return {ControlKind::Rectangle, name, in, "", l, t, w, h};
 }
-constexpr ControlSpec Circle(const char* name, const char* in, float l, float t, float w, float h) {
+constexpr ControlEntry Circle(const char* name, const char* in, float l, float t, float w,
+                              float h) {
     return {ControlKind::Circle, name, in, "", l, t, w, h};
 }
 
