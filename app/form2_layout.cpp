@@ -13,9 +13,6 @@ ControlEntry Heading(const char* name, const char* in, const char* caption, floa
                      float w, float h, Colour back) {
     return Label(name, in, caption, l, t, w, h).Font(FontKind::MediumBold).Centred().Back(back);
 }
-ControlEntry Bold(ControlEntry entry) {
-    return entry.Font(FontKind::MediumBold);
-}
 ControlEntry Result(const char* name, float l, float t, float w) {
     return TextBox(name, kOutput, l, t, w, 375).Centred();
 }

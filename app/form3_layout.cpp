@@ -8,9 +8,6 @@ namespace {
 constexpr const char* kCarrier = "PicForm3";
 constexpr const char* kOutput = "Frame5";
 
-ControlEntry Bold(ControlEntry entry) {
-    return entry.Font(FontKind::MediumBold);
-}
 ControlEntry Bar(const char* name, float x1, float y1, float x2, float y2) {
     return Line(name, kOutput, x1, y1, x2, y2);
 }

@@ -102,6 +102,11 @@ struct FormLayout {
     const char* firstFocus;
 };
 
+// The 9.75 pt bold of the headings and buttons.
+constexpr ControlEntry Bold(const ControlEntry& entry) {
+    return entry.Font(FontKind::MediumBold);
+}
+
 constexpr ControlEntry Label(const char* name, const char* in, const char* caption, float l,
                              float t, float w, float h) {
     return {ControlKind::Label, name, in, caption, l, t, w, h};
