@@ -86,14 +86,13 @@ LineControl::LineControl(const QLineF& twips, int widthPx, LineStyle style, QWid
     : QWidget(parent), twips_(twips), widthPx_(widthPx), style_(style) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    const QPoint inner = InnerOrigin(*parent);
     const QPoint p1(TwipsToPixels(static_cast<float>(twips.x1())),
                     TwipsToPixels(static_cast<float>(twips.y1())));
     const QPoint p2(TwipsToPixels(static_cast<float>(twips.x2())),
                     TwipsToPixels(static_cast<float>(twips.y2())));
     const QRect box = QRect(p1, p2).normalized().adjusted(-widthPx, -widthPx, widthPx, widthPx);
-    origin_ = box.topLeft();
-    setGeometry(box.translated(inner));
+    pixels_ = QLine(p1 - box.topLeft(), p2 - box.topLeft());
+    setGeometry(box.translated(InnerOrigin(*parent)));
     setProperty("krvTwipsLine", twips);
 }
 
@@ -117,11 +116,7 @@ void LineControl::paintEvent(QPaintEvent*) {
     }
     pen.setCapStyle(Qt::FlatCap);
     painter.setPen(pen);
-    const QPoint p1(TwipsToPixels(static_cast<float>(twips_.x1())),
-                    TwipsToPixels(static_cast<float>(twips_.y1())));
-    const QPoint p2(TwipsToPixels(static_cast<float>(twips_.x2())),
-                    TwipsToPixels(static_cast<float>(twips_.y2())));
-    painter.drawLine(p1 - origin_, p2 - origin_);
+    painter.drawLine(pixels_);
 }
 
 ShapeControl::ShapeControl(bool circle, QWidget* parent) : QWidget(parent), circle_(circle) {
@@ -249,10 +244,10 @@ void BuildForm(QWidget& form, const FormLayout& layout) {
         SetBackground(*control, entry.back);
         if (!entry.visible)
             control->setVisible(false);
-        if (!IsLightweight(entry.kind))
-            windowed.push_back(control);
         if (IsLightweight(entry.kind))
             control->setFocusPolicy(Qt::NoFocus);
+        else
+            windowed.push_back(control);
         byName[entry.name] = control;
     }
     for (QWidget* control : windowed)

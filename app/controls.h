@@ -5,6 +5,7 @@
 #include "resources/figures.h"
 
 #include <QFrame>
+#include <QLine>
 #include <QLineF>
 #include <QScrollBar>
 #include <QWidget>
@@ -76,7 +77,7 @@ private:
     QLineF twips_;
     int widthPx_;
     LineStyle style_;
-    QPoint origin_; // the container's pixel that is this widget's (0, 0)
+    QLine pixels_; // the line in this widget's own pixels
 };
 
 // An unfilled rectangle or circle outline of a drawing.
