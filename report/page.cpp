@@ -57,9 +57,7 @@ void Page::PaintPicture(figures::Sketch sketch, double x, double y) {
     const QSizeF size = figures::NaturalSizeMm(sketch);
     const QRectF target(x * DotsPerMmX(), y * DotsPerMmY(), size.width() * DotsPerMmX(),
                         size.height() * DotsPerMmY());
-    painter_.save();
-    figures::Draw(sketch, painter_, target);
-    painter_.restore();
+    figures::Draw(sketch, painter_, target); // leaves the painter as it found it
 }
 
 } // namespace report
