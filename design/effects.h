@@ -1,0 +1,78 @@
+#pragma once
+
+#include "design/failure.h"
+
+#include <string>
+#include <vector>
+
+// What a calculation does to the forms, in the order it does it. A calculation
+// yields the whole list; the forms only replay it. Boxes and controls are named
+// by what they hold; which form and control that is, the form layer knows.
+namespace design {
+
+enum class FormId { Form1, Form2, Form3 }; // input, parameters, output
+
+// The text boxes a calculation writes.
+enum class Box {
+    FlareRate,            // a of the flare rate a:1 (Form2)
+    RunoutLength,         // LR (Form2)
+    LateralExtentMin,     // LA(min) (Form2)
+    LateralExtentMax,     // LA(max) (Form2)
+    AdjacentMin,          // Xmin, adjacent traffic (Form2)
+    AdjacentMax,          // Xmax, adjacent traffic (Form2)
+    OpposingMin,          // Xmin, opposing traffic (Form2)
+    OpposingMax,          // Xmax, opposing traffic (Form2)
+    AdjacentLengthOfNeed, // Xa (Form3)
+    OpposingLengthOfNeed, // Xo (Form3)
+    TotalLength,          // total length of barrier needed (Form3)
+};
+
+// The controls a calculation shows or hides: the "/" and the "1" that make the
+// flare rate read a:1; without a flare rate they are hidden.
+enum class Toggle { FlareRateSlash, FlareRateOne };
+
+// The messages about inputs outside the design tables; the calculation goes on
+// after each.
+enum class Warning {
+    SpeedNotInTable,    // a design speed above 40 mph that is not a multiple of 5
+    SpeedAbove70,       // a design speed above 70 mph
+    SteepForeslope,     // a foreslope of 3:1 or steeper
+    CurveNeedsNoFactor, // a radius that needs no curve correction factor
+    CurveSpeedAbove70,  // a curve at a design speed above 70 mph
+};
+
+// The words shown for a warning.
+const char* WarningText(Warning warning);
+
+struct Effect {
+    enum class Kind {
+        Warn,       // show `warning` in an OK-only "KRV_Project" box and wait for it
+        Load,       // load `form` hidden if it is not loaded
+        Write,      // write `text` into `box`
+        SetVisible, // show or hide `toggle`
+        Show,       // show `form` modeless, in front
+        Fail,       // the arithmetic failed: nothing after this; `cause` says why
+    };
+
+    Kind kind;
+    Warning warning{};
+    FormId form{};
+    Box box{};
+    Toggle toggle{};
+    bool visible = false;
+    Cause cause{};
+    std::string text;
+
+    bool operator==(const Effect& other) const;
+};
+
+using Effects = std::vector<Effect>;
+
+Effect WarnEffect(Warning warning);
+Effect LoadEffect(FormId form);
+Effect WriteEffect(Box box, std::string text);
+Effect SetVisibleEffect(Toggle toggle, bool visible);
+Effect ShowEffect(FormId form);
+Effect FailEffect(Cause cause);
+
+} // namespace design
