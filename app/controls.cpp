@@ -220,6 +220,17 @@ bool IsLightweight(ControlKind kind) {
            kind == ControlKind::Rectangle || kind == ControlKind::Circle;
 }
 
+// The control `name` already created for `layout`. A layout that names one it
+// does not hold is broken, and the form cannot be built: the program ends here,
+// naming the form and the control, in every build.
+QWidget& Created(const std::map<std::string, QWidget*>& byName, const FormLayout& layout,
+                 const char* name, const char* namedAs) {
+    const auto found = byName.find(name);
+    if (found == byName.end())
+        qFatal("%s: no control \"%s\" (%s) built so far", layout.caption, name, namedAs);
+    return *found->second;
+}
+
 } // namespace
 
 void BuildForm(QWidget& form, const FormLayout& layout) {
@@ -230,11 +241,9 @@ void BuildForm(QWidget& form, const FormLayout& layout) {
     std::vector<QWidget*> windowed;
     for (const ControlEntry& entry : layout.controls) {
         QWidget* container = &form;
-        if (entry.container) {
-            auto found = byName.find(entry.container);
-            Q_ASSERT_X(found != byName.end(), "BuildForm", entry.container);
-            container = found->second;
-        }
+        if (entry.container)
+            container = &Created(byName, layout, entry.container,
+                                 qPrintable(QStringLiteral("container of %1").arg(entry.name)));
         QWidget* control = CreateControl(entry, *container);
         control->setObjectName(QString::fromUtf8(entry.name));
         if (entry.kind != ControlKind::Line)
@@ -255,12 +264,12 @@ void BuildForm(QWidget& form, const FormLayout& layout) {
 
     QWidget* previous = nullptr;
     for (const char* name : layout.tabOrder) {
-        QWidget* control = byName.at(name);
+        QWidget* control = &Created(byName, layout, name, "in the tab order");
         if (previous)
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
-    byName.at(layout.firstFocus)->setFocus(Qt::OtherFocusReason);
+    Created(byName, layout, layout.firstFocus, "first focus").setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace app

@@ -14,18 +14,19 @@ namespace app {
 
 Form3::Form3() : FormBase(design::FormId::Form3) {
     BuildForm(*this, Form3Layout());
-    Control<PictureBox>("Picture3")->SetSketch(figures::Sketch::StraightTwoLane);
-    Control<PictureBox>("Picture4")->SetSketch(figures::Sketch::StraightMultilane);
-    Control<PictureBox>("Picture5")->SetSketch(figures::Sketch::Curved);
+    Required<PictureBox>("Picture3").SetSketch(figures::Sketch::StraightTwoLane);
+    Required<PictureBox>("Picture4").SetSketch(figures::Sketch::StraightMultilane);
+    Required<PictureBox>("Picture5").SetSketch(figures::Sketch::Curved);
 
-    connect(Control<QPushButton>("cmdSketch"), &QPushButton::clicked, this, &Form3::cmdSketchClick);
-    connect(Control<QPushButton>("cmdBack2"), &QPushButton::clicked, this, &Form3::cmdBack2Click);
-    connect(Control<QPushButton>("Exit"), &QPushButton::clicked, this, &Form3::ExitClick);
-    connect(Control<QPushButton>("cmdPrinter"), &QPushButton::clicked, this,
+    connect(&Required<QPushButton>("cmdSketch"), &QPushButton::clicked, this,
+            &Form3::cmdSketchClick);
+    connect(&Required<QPushButton>("cmdBack2"), &QPushButton::clicked, this, &Form3::cmdBack2Click);
+    connect(&Required<QPushButton>("Exit"), &QPushButton::clicked, this, &Form3::ExitClick);
+    connect(&Required<QPushButton>("cmdPrinter"), &QPushButton::clicked, this,
             [] { PrintReportClicked(); });
-    connect(Control<QScrollBar>("VScroll3"), &QScrollBar::valueChanged, this,
+    connect(&Required<QScrollBar>("VScroll3"), &QScrollBar::valueChanged, this,
             &Form3::ScrollSurfaceVertical);
-    connect(Control<QScrollBar>("HScroll3"), &QScrollBar::valueChanged, this,
+    connect(&Required<QScrollBar>("HScroll3"), &QScrollBar::valueChanged, this,
             &Form3::ScrollSurfaceHorizontal);
 }
 
@@ -35,9 +36,9 @@ void Form3::cmdSketchClick() {
                                         form1.Chosen("optLane1"), form1.Chosen("optLane2"));
     if (!selection)
         return;
-    Control("Picture3")->setVisible(selection->picture3);
-    Control("Picture4")->setVisible(selection->picture4);
-    Control("Picture5")->setVisible(selection->picture5);
+    Required("Picture3").setVisible(selection->picture3);
+    Required("Picture4").setVisible(selection->picture4);
+    Required("Picture5").setVisible(selection->picture5);
 }
 
 void Form3::cmdBack2Click() {
@@ -49,13 +50,13 @@ void Form3::ExitClick() {
 }
 
 void Form3::ScrollSurfaceVertical() {
-    ScrollCarrierVertical(*Control<QScrollBar>("VScroll3"), *Control("PicForm3"),
-                          *Control("Picture1"));
+    ScrollCarrierVertical(Required<QScrollBar>("VScroll3"), Required("PicForm3"),
+                          Required("Picture1"));
 }
 
 void Form3::ScrollSurfaceHorizontal() {
-    ScrollCarrierHorizontal(*Control<QScrollBar>("HScroll3"), *Control("PicForm3"),
-                            *Control("Picture1"));
+    ScrollCarrierHorizontal(Required<QScrollBar>("HScroll3"), Required("PicForm3"),
+                            Required("Picture1"));
 }
 
 } // namespace app

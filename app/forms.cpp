@@ -20,6 +20,18 @@ QPointer<FormBase>& Slot(design::FormId id) {
     return Instances()[static_cast<size_t>(id)];
 }
 
+const char* FormName(design::FormId id) {
+    switch (id) {
+    case design::FormId::Form1:
+        return "Form1";
+    case design::FormId::Form2:
+        return "Form2";
+    case design::FormId::Form3:
+        return "Form3";
+    }
+    return "a form";
+}
+
 FormBase* Create(design::FormId id) {
     switch (id) {
     case design::FormId::Form1:
@@ -41,15 +53,15 @@ FormBase::FormBase(design::FormId id) : QWidget(nullptr), id_(id) {
 }
 
 QString FormBase::Text(const QString& textBox) const {
-    const auto* box = Control<QLineEdit>(textBox);
-    Q_ASSERT_X(box, "FormBase::Text", qPrintable(textBox));
-    return box ? box->text() : QString();
+    return Required<QLineEdit>(textBox).text();
 }
 
 bool FormBase::Chosen(const QString& option) const {
-    const auto* button = Control<QRadioButton>(option);
-    Q_ASSERT_X(button, "FormBase::Chosen", qPrintable(option));
-    return button && button->isChecked();
+    return Required<QRadioButton>(option).isChecked();
+}
+
+void FormBase::NoSuchControl(const QString& name, const char* kind) const {
+    qFatal("%s has no %s named \"%s\"", FormName(id_), kind, qPrintable(name));
 }
 
 void FormBase::closeEvent(QCloseEvent* event) {

@@ -21,6 +21,15 @@ public:
     template <class W = QWidget> W* Control(const QString& name) const {
         return findChild<W*>(name);
     }
+    // The control `name` of this form, which the form's code cannot do without:
+    // a name that is missing, or names a control of another kind, ends the
+    // program at once with the form and the name, in every build.
+    template <class W = QWidget> W& Required(const QString& name) const {
+        W* control = findChild<W*>(name);
+        if (!control)
+            NoSuchControl(name, W::staticMetaObject.className());
+        return *control;
+    }
     QString Text(const QString& textBox) const;
     bool Chosen(const QString& option) const;
 
@@ -29,6 +38,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    [[noreturn]] void NoSuchControl(const QString& name, const char* kind) const;
+
     design::FormId id_;
 };
 
