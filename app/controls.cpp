@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -184,6 +185,9 @@ QWidget* CreateControl(const ControlEntry& entry, QWidget& container) {
     }
     case ControlKind::TextBox: {
         auto* box = new QLineEdit(QString::fromUtf8(entry.text), &container);
+        // A box holds whatever is typed, pasted or written into it, to the last
+        // character: a project number or a value is never cut short unseen.
+        box->setMaxLength(std::numeric_limits<int>::max());
         box->setAlignment(AlignmentOf(entry.align) | Qt::AlignVCenter);
         return box;
     }

@@ -5,6 +5,7 @@
 #include "app/texts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -90,6 +91,28 @@ TEST_F(RuntimeTest, AClosedFormIsGoneAndTheNextReferenceCreatesItAfresh) {
     EXPECT_EQ(TextOf(second, "txtLa"), "");
     EXPECT_EQ(TextOf(second, "txt1"), "1");
     EXPECT_TRUE(IsShown(second, "Label8"));
+}
+
+// Every box keeps the whole of a long paste: a project number, an input (Text1
+// included, which takes more than 10 characters as any box does) or a result.
+TEST_F(RuntimeTest, EveryTextBoxKeepsAHundredThousandCharacterPasteWhole) {
+    QString pasted;
+    for (int i = 0; i < 10000; ++i)
+        pasted += QStringLiteral("0123456789");
+    QApplication::clipboard()->setText(pasted);
+    for (FormId id : {FormId::Form1, FormId::Form2, FormId::Form3}) {
+        for (QLineEdit* box : app::TheForm(id).findChildren<QLineEdit*>()) {
+            SCOPED_TRACE(box->objectName().toStdString());
+            box->clear();
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            EXPECT_EQ(box->text().size(), 100000);
+            EXPECT_TRUE(box->text() == pasted);
+        }
+    }
+    // Among them L2 and the project number as typed in, LOBN as written out.
+    EXPECT_TRUE(app::TheForm1().Text("Text5") == pasted);
+    EXPECT_TRUE(app::TheForm1().Text("txtPro") == pasted);
+    EXPECT_TRUE(app::TheForm3().Text("txtLOBN") == pasted);
 }
 
 // Runs the event loop as main() does, with `steps` queued, and says whether the
