@@ -17,8 +17,8 @@
 
 namespace app {
 
-// A picture box's sunken border, two pixels on each side as on the platform the
-// forms were laid out for.
+// A picture box's sunken border is two pixels on each side: the layouts' inner
+// areas, where the figures start, allow for that much.
 PictureBox::PictureBox(bool bordered, QWidget* parent) : QFrame(parent) {
     setProperty("krvPictureBox", true);
     if (bordered)

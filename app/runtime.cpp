@@ -54,13 +54,13 @@ EndProgramHandler SetEndProgramHandler(EndProgramHandler handler) {
 }
 
 QFont FontOf(FontKind kind) {
-    // MS Sans Serif 8.25, 9.75 and 12 pt at 96 dpi are 11, 13 and 16 pixels; pixel
+    // The forms' 8.25, 9.75 and 12 pt at 96 dpi are 11, 13 and 16 pixels; pixel
     // sizes keep the captions in step with the twips layout on any screen.
     QFont font(QString::fromUtf8(kFontFamily));
     font.setStyleHint(QFont::SansSerif);
-    // Liberation Sans sets a little wider than the face the widths were chosen
-    // for; 5% less letter spacing keeps every caption, "Y=Offset (AT)" and the
-    // wrapped lines of the layout diagram included, within its control.
+    // The captions' widths assume a face 5% narrower than Liberation Sans: 95%
+    // letter spacing keeps every caption, "Y=Offset (AT)" and the wrapped lines
+    // of the layout diagram included, within its control.
     font.setLetterSpacing(QFont::PercentageSpacing, 95);
     switch (kind) {
     case FontKind::Form:

@@ -30,9 +30,9 @@ MessageHandler SetMessageHandler(MessageHandler handler);
 using EndProgramHandler = std::function<void()>;
 EndProgramHandler SetEndProgramHandler(EndProgramHandler handler);
 
-// The face the forms use in place of MS Sans Serif, which Linux does not have.
-// Liberation Sans (Debian's fonts-liberation) keeps the captions within the
-// widths the layouts give them.
+// The face of every caption and text box of the forms: Liberation Sans, from
+// Debian's fonts-liberation, set 5% narrower (see FontOf), keeps each caption
+// within the width its layout gives it.
 inline constexpr char kFontFamily[] = "Liberation Sans";
 QFont FontOf(FontKind kind);
 

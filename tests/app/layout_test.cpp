@@ -35,7 +35,8 @@ struct Placed {
     float left, top, width, height;
 };
 
-// Transcribed from the form layouts (left, top; width x height in twips).
+// The design positions of the controls in their containers (left, top; width x
+// height in twips), kept apart from the layout tables so that a slip in either shows.
 const Placed kPlaced[] = {
     // Form1: carrier, bars and reference box.
     {"Form1", "PicForm1", "Form1", 0, 0, 13815, 9255},
@@ -208,7 +209,7 @@ constexpr auto kDashed = app::LineStyle::Dashed;
 constexpr auto kDashDot = app::LineStyle::DashDot;
 
 // The 23 lines of the "Layout Variables" diagram and the bracket lines of Form2
-// and Form3, transcribed from the layouts (end points in twips).
+// and Form3 (end points in twips).
 const Drawn kLines[] = {
     {"Form1", "Line26", "Pic1", 7800, 240, 7560, 600, kSolid, 1},
     {"Form1", "Line25", "Pic1", 10920, 240, 120, 240, kSolid, 1},
@@ -466,7 +467,7 @@ TEST_F(LayoutTest, ControlsHaveTheirFontsAlignmentGroundsAndVisibility) {
 
 // Every caption as the forms show it, character for character: the frames keep
 // their blanks, "OpposingTraffic" is one word and Form2's slash label has three
-// blanks before it. Transcribed from the form layouts.
+// blanks before it.
 TEST_F(LayoutTest, EveryCaptionReadsExactlyAsLaidOut) {
     const struct {
         const char *form, *control, *caption;
