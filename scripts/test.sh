@@ -3,7 +3,7 @@
 # under AddressSanitizer + UndefinedBehaviorSanitizer, and a bounded fuzz run.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-ensure_packages "${program_packages[@]}" libgtest-dev poppler-utils clang libclang-rt-14-dev
+ensure_packages "${program_packages[@]}" "${test_packages[@]}"
 
 cd "$repo_root"
 
