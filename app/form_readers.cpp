@@ -14,8 +14,8 @@ namespace app {
 
 namespace {
 
-// A control the reader names and the form lacks is a layout out of step with
-// the reader, in any build.
+// A control the reader names and the form lacks means a layout out of step
+// with the reader: the program stops there, naming it, in any build.
 template <class W> const W& Required(const FormBase& form, const char* name) {
     const W* control = form.Control<W>(QString::fromLatin1(name));
     if (!control)
