@@ -170,10 +170,10 @@ TEST(CalculateLengthOfNeed, CurvedWorkedExamples) {
          Then({WarnEffect(Warning::CurveNeedsNoFactor)}, gentleRange)},
         {"empty range times a factor is the number 0",
          With(Curved(), [](RoadSection& r) { r.slope = SlopeKind::NoneChosen; }), zeroRange},
-        // 71 mph has no clear-zone row: the range stays empty and the arcs are those of LA 0.
-        {"71 mph", atSpeed("71"),
+        // Above 70 mph the curve has no factor to apply: the range is 0, not kept empty.
+        {"71 mph: both speed warnings, LA 0", atSpeed("71"),
          Then({WarnEffect(Warning::SpeedAbove70), WarnEffect(Warning::CurveSpeedAbove70)},
-              Form2Writes("0", "-35", "-35", "0", "", "", "-110", "-110"))},
+              zeroRange)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CalculateLengthOfNeed(c.road), c.expected) << c.name;
