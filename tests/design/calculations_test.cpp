@@ -385,6 +385,18 @@ TEST(CalculateFinalLengthOfNeed, WorkedExamples) {
          CurvedParameters(),
          {},
          Form3Writes("179", nullptr, "279")},
+        // LA 2^57 + 32 exactly, so LA + L3 = 32: Xa (32 + f 50 - 0) / (f + 2^57 / 475) = 0 and
+        // Xo (32 + f 50) / (f + 32 / 475) = 297.547
+        {"a long hexadecimal LA read to its last bit",
+         With(FinalStraight(),
+              [](RoadSection& r) {
+                  r.barrierOffset = "144115188075855872";
+                  r.laneWidth = "-144115188075855872";
+              }),
+         With(examples::FinalParameters(),
+              [](DesignParameters& p) { p.lateralExtent = "&H200000000000018"; }),
+         {},
+         Form3Writes("0", "298", "398")},
         {"no shape: Form3 shown unchanged",
          With(FinalStraight(), [](RoadSection& r) { r.shape = Shape::NoneChosen; }),
          With(examples::FinalParameters(), [](DesignParameters& p) { p.lateralExtent = "1e999"; }),
