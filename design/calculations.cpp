@@ -74,9 +74,10 @@ void LengthOfNeed(const RoadSection& road, Effects& out) {
         const CurveCorrection correction = CurveCorrectionFactor(Vd, R);
         if (correction.warning)
             out.push_back(WarnEffect(*correction.warning));
-        // A curve that needs no correction, or a speed below the correction table,
-        // keeps the clear zone that the tables gave: only a factor widens it.
-        if (correction.Kcz) {
+        // Only a factor widens the clear zone. A curve that needs no correction, or a
+        // speed below the correction table, keeps the range the tables gave; above
+        // 70 mph the curve has no factor to apply and the range counts as 0.
+        if (correction.Kcz || correction.warning == Warning::CurveSpeedAbove70) {
             LAmin = Times(LAmin, correction.Kcz);
             LAmax = Times(LAmax, correction.Kcz);
         }
