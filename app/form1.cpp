@@ -1,6 +1,7 @@
 #include "app/forms.h"
 
 #include "app/controls.h"
+#include "app/form_readers.h"
 #include "app/layout.h"
 #include "app/replay.h"
 #include "app/runtime.h"
@@ -41,25 +42,7 @@ Form1::Form1() : FormBase(design::FormId::Form1) {
 }
 
 void Form1::CalculateClick() {
-    design::LengthOfNeedInput in;
-    in.Text1 = Text("Text1").toStdString();
-    in.Text2 = Text("Text2").toStdString();
-    in.Text3 = Text("Text3").toStdString();
-    in.Text6 = Text("Text6").toStdString();
-    in.Text4 = Text("Text4").toStdString();
-    in.Text5 = Text("Text5").toStdString();
-    in.Text7 = Text("Text7").toStdString();
-    in.txtRad = Text("txtRad").toStdString();
-    in.optFore = Chosen("optFore");
-    in.optBack = Chosen("optBack");
-    in.optLane1 = Chosen("optLane1");
-    in.optLane2 = Chosen("optLane2");
-    in.optStr = Chosen("optStr");
-    in.optCur = Chosen("optCur");
-    in.Flare2 = Chosen("Flare2");
-    in.Flare3 = Chosen("Flare3");
-    in.Flare4 = Chosen("Flare4");
-    Replay(design::CalculateLengthOfNeed(in));
+    Replay(design::CalculateLengthOfNeed(ReadForm1().road));
 }
 
 void Form1::ForwardClick() {

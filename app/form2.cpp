@@ -1,6 +1,7 @@
 #include "app/forms.h"
 
 #include "app/controls.h"
+#include "app/form_readers.h"
 #include "app/layout.h"
 #include "app/replay.h"
 #include "app/runtime.h"
@@ -40,23 +41,8 @@ void Form2::cmdExpClick() {
 }
 
 void Form2::Command1Click() {
-    const Form1& form1 = TheForm1();
-    design::FinalLengthOfNeedInput in;
-    in.txtLWA = Text("txtLWA").toStdString();
-    in.txtFlare = Text("txtFlare").toStdString();
-    in.txtLR = Text("txtLR").toStdString();
-    in.Text4 = form1.Text("Text4").toStdString();
-    in.Text5 = form1.Text("Text5").toStdString();
-    in.Text7 = form1.Text("Text7").toStdString();
-    in.txtLa = Text("txtLa").toStdString();
-    in.txtRad = form1.Text("txtRad").toStdString();
-    in.txtKRV2 = TheForm3().Text("txtKRV2").toStdString();
-    in.optStr = form1.Chosen("optStr");
-    in.optCur = form1.Chosen("optCur");
-    in.Flare4 = form1.Chosen("Flare4");
-    in.optLane2 = form1.Chosen("optLane2");
-    in.optLane1 = form1.Chosen("optLane1");
-    Replay(design::CalculateFinalLengthOfNeed(in));
+    // Xo as Form3 holds it now: with no configuration chosen the total keeps it.
+    Replay(design::CalculateFinalLengthOfNeed(ReadForm1().road, ReadForm2(), ReadForm3().lengths));
 }
 
 void Form2::cmdBack1Click() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/actions.h"
+#include "design/effects.h"
 
 #include <QWidget>
 

@@ -1,41 +1,50 @@
 #include "app/replay.h"
 
+#include "app/effect_targets.h"
 #include "app/forms.h"
 #include "app/runtime.h"
 
-#include "design/calculations.h"
-
 #include <QLineEdit>
+#include <QtGlobal>
 
 namespace app {
 
-void Replay(const design::Actions& actions) {
-    for (const design::Action& action : actions) {
-        const QString control = QString::fromStdString(action.control);
-        switch (action.kind) {
-        case design::Action::Kind::Message:
-            MsgBox(QString::fromStdString(action.text));
+namespace {
+
+// The control the effect table names, on its form, loading the form as any
+// reference to it does. A form without it is a layout out of step with the
+// table: nothing sensible can follow, in any build.
+template <class W> W& Required(const ControlTarget& target) {
+    FormBase& form = TheForm(target.form);
+    W* control = form.Control<W>(QString::fromLatin1(target.control));
+    if (!control)
+        qFatal("%s has no %s %s", qPrintable(form.windowTitle()), W::staticMetaObject.className(),
+               target.control);
+    return *control;
+}
+
+} // namespace
+
+void Replay(const design::Effects& effects) {
+    for (const design::Effect& effect : effects) {
+        switch (effect.kind) {
+        case design::Effect::Kind::Warn:
+            MsgBox(QString::fromUtf8(design::WarningText(effect.warning)));
             break;
-        case design::Action::Kind::Load:
-            LoadForm(action.form);
+        case design::Effect::Kind::Load:
+            LoadForm(effect.form);
             break;
-        case design::Action::Kind::SetText:
-            if (auto* box = TheForm(action.form).Control<QLineEdit>(control))
-                box->setText(QString::fromStdString(action.text));
-            else
-                qWarning("No text box %s to write into", qPrintable(control));
+        case design::Effect::Kind::Write:
+            Required<QLineEdit>(TargetOf(effect.box)).setText(QString::fromStdString(effect.text));
             break;
-        case design::Action::Kind::SetVisible:
-            if (auto* widget = TheForm(action.form).Control(control))
-                widget->setVisible(action.visible);
-            else
-                qWarning("No control %s to show or hide", qPrintable(control));
+        case design::Effect::Kind::SetVisible:
+            Required<QWidget>(TargetOf(effect.toggle)).setVisible(effect.visible);
             break;
-        case design::Action::Kind::Show:
-            ShowForm(action.form);
+        case design::Effect::Kind::Show:
+            ShowForm(effect.form);
             break;
-        case design::Action::Kind::Fail:
-            MsgBox(QString::fromStdString(design::FailureMessage(action.cause)));
+        case design::Effect::Kind::Fail:
+            MsgBox(QString::fromStdString(design::FailureMessage(effect.cause)));
             return;
         }
     }

@@ -102,8 +102,7 @@ int ClearZoneTrafficBand(double ADT) {
 ClearZoneLookup ForeslopeClearZone(double s, double Vd, double ADT) {
     switch (ClassifySlope(s)) {
     case SlopeClass::Steep:
-        return {std::nullopt, "The Area of Concern should not be present at the toe of the slope. "
-                              "Please enter a flatter slope!"};
+        return {std::nullopt, Warning::SteepForeslope};
     case SlopeClass::Flat:
         return Lookup(kForeslopeFlat, Vd, ADT);
     case SlopeClass::Intermediate:

@@ -4,9 +4,10 @@
 // extent of the area of concern LA(min) to LA(max), by slope kind and class,
 // design speed and traffic volume.
 
+#include "design/warning.h"
+
 #include <cstdint>
 #include <optional>
-#include <string>
 
 namespace design {
 
@@ -31,13 +32,13 @@ int ClearZoneTrafficBand(double ADT);
 
 struct ClearZoneLookup {
     std::optional<ClearZoneRange> range; // empty: no table cell applies
-    std::optional<std::string> message;  // shown to the designer, then the calculation goes on
+    std::optional<Warning> warning;      // shown to the designer, then the calculation goes on
 };
 
-// Foreslope: a steep slope gets no range but the message to enter a flatter one.
+// Foreslope: a steep slope gets no range but the warning to enter a flatter one.
 ClearZoneLookup ForeslopeClearZone(double s, double Vd, double ADT);
 
-// Backslope: every class has a table; never a message.
+// Backslope: every class has a table; never a warning.
 ClearZoneLookup BackslopeClearZone(double s, double Vd, double ADT);
 
 } // namespace design

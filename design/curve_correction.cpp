@@ -47,10 +47,10 @@ CurveCorrection CurveCorrectionFactor(double Vd, double R) {
         for (int i = 0; i < band.count; ++i)
             if (R > band.steps[i].radius)
                 return {band.steps[i].Kcz, std::nullopt};
-        return {std::nullopt, "This Curve Does NOT Require Correction Factor"};
+        return {std::nullopt, Warning::CurveNeedsNoFactor};
     }
     if (Vd > 70)
-        return {std::nullopt, "Enter The Design Speed < 70 Mph"};
+        return {std::nullopt, Warning::CurveSpeedAbove70};
     return {};
 }
 

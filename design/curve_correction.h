@@ -1,15 +1,15 @@
 #pragma once
 
 #include "design/numbers.h"
+#include "design/warning.h"
 
 #include <optional>
-#include <string>
 
 namespace design {
 
 struct CurveCorrection {
-    MaybeEmpty Kcz;                     // 1.1 .. 1.5, or empty where the curve gets no factor
-    std::optional<std::string> message; // shown to the designer, then the calculation goes on
+    MaybeEmpty Kcz;                 // 1.1 .. 1.5, or empty where the curve gets no factor
+    std::optional<Warning> warning; // shown to the designer, then the calculation goes on
 };
 
 // The curve correction factor Kcz of the clear zone on a circular highway, by

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/failure.h"
+#include "design/warning.h"
 
 #include <string>
 #include <vector>
@@ -30,19 +31,6 @@ enum class Box {
 // The controls a calculation shows or hides: the "/" and the "1" that make the
 // flare rate read a:1; without a flare rate they are hidden.
 enum class Toggle { FlareRateSlash, FlareRateOne };
-
-// The messages about inputs outside the design tables; the calculation goes on
-// after each.
-enum class Warning {
-    SpeedNotInTable,    // a design speed above 40 mph that is not a multiple of 5
-    SpeedAbove70,       // a design speed above 70 mph
-    SteepForeslope,     // a foreslope of 3:1 or steeper
-    CurveNeedsNoFactor, // a radius that needs no curve correction factor
-    CurveSpeedAbove70,  // a curve at a design speed above 70 mph
-};
-
-// The words shown for a warning.
-const char* WarningText(Warning warning);
 
 struct Effect {
     enum class Kind {

@@ -60,10 +60,14 @@ std::string FailureMessage(Cause cause) {
                "ForeSlope or BackSlope with a slope the tables hold and a Design Speed (Vd) of 40 "
                "mph or less or a multiple of 5 up to 70 mph, or choose Anchored Barrier or "
                "Unanchored Barrier, and calculate again.";
-    case Cause::LengthOfNeedOutOfRange:
-        return "A length of need comes out too large to show (beyond -32768 to 32767 ft). Please "
-               "check Transition (L1), Barrier Offset (L2), Lane Width (L3), Radius of Curvature "
-               "(ft) and LA (ft) for ordinary values in feet, and calculate again.";
+    case Cause::StraightRangeOutOfRange:
+        return "A length of need of the straight highway comes out too large to show (beyond "
+               "-32768 to 32767 ft). Please check Transition (L1), Barrier Offset (L2) and Lane "
+               "Width (L3) for ordinary values in feet, and calculate again.";
+    case Cause::CurvedRangeOutOfRange:
+        return "A length of need along the curve comes out too large to show (beyond -32768 to "
+               "32767 ft). Please check Radius of Curvature (ft), Barrier Offset (L2) and Lane "
+               "Width (L3) for ordinary values in feet, and calculate again.";
     case Cause::NoFlareOption:
         return "No flare rate is chosen. Please choose Anchored Barrier, Unanchored Barrier or No "
                "Flare rate under Selection of Flare Rate, and calculate again.";
@@ -102,6 +106,17 @@ std::string FailureMessage(Cause cause) {
                "LA(max), and calculate again.";
     case Cause::ChosenLateralExtentTooLarge:
         return TooLarge("LA (ft) on Form2");
+    case Cause::StraightFinalOutOfRange:
+        return "The Length of Need, X (ft) of the straight highway comes out too large to show "
+               "(beyond -32768 to 32767 ft). Please check Transition (L1), Barrier Offset (L2) and "
+               "Lane Width (L3) on Form1, and LA (ft), Flare Rate and Runout Length (ft) on Form2, "
+               "for ordinary values, and calculate again.";
+    case Cause::CurvedFinalOutOfRange:
+        return "The Length of Need, X (ft) along the curve comes out too large to show (beyond "
+               "-32768 to 32767 ft). Please check Radius of Curvature (ft), Barrier Offset (L2) "
+               "and "
+               "Lane Width (L3) on Form1, and LA (ft) on Form2, for ordinary values in feet, and "
+               "calculate again.";
     case Cause::TotalOutOfRange:
         return "The Length of Need, X (ft) for the OpposingTraffic on Form3 holds a number too "
                "large to add up. Please correct it, or choose 2 Lane 2 Way or Multilane Divided on "

@@ -22,7 +22,8 @@ enum class Cause {
     RunoutLengthOutOfRange,      // runout-length formula outside -32768..32767
     RunoutLengthZero,            // LR is 0: the length-of-need equation divides by it
     LengthOfNeedDenominatorZero, // f + LA / LR is 0 (no flare rate and no lateral extent)
-    LengthOfNeedOutOfRange,      // a length of need, or a step of its formula, out of range
+    StraightRangeOutOfRange,     // a straight length of need on Form2, or a step of it, too large
+    CurvedRangeOutOfRange,       // an arc length of need on Form2, or one of its radii, too large
     NoFlareOption,               // straight highway with no flare-rate option chosen
     RadiusZero,                  // Radius of Curvature 0 or empty
     RadiusEqualsLaneWidth,       // R = L3: the opposing base radius R - L3 is 0
@@ -34,6 +35,8 @@ enum class Cause {
     RunoutLengthTextZero,        // final calculation: Runout Length box 0 or empty
     ChosenLateralExtentZero,     // final calculation: f + LA / LR is 0 (LA empty, no flare rate)
     ChosenLateralExtentTooLarge, // final calculation: LA box beyond a double
+    StraightFinalOutOfRange,     // final calculation: straight Xa or Xo, or a step of it, too large
+    CurvedFinalOutOfRange,       // final calculation: arc Xa or Xo, or one of its radii, too large
     TotalOutOfRange,             // the kept Xo text on Form3 is beyond the range of a double
 };
 

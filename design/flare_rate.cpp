@@ -19,10 +19,10 @@ constexpr FlareFormula kUnanchored{4.27384983, 0.985758409};
 
 } // namespace
 
-float FlareRate(Barrier barrier, double Vd) {
-    if (barrier == Barrier::NoFlare)
+float FlareRate(FlareOption flare, double Vd) {
+    if (flare != FlareOption::Anchored && flare != FlareOption::Unanchored)
         return 0.0f;
-    const FlareFormula& formula = barrier == Barrier::Anchored ? kAnchored : kUnanchored;
+    const FlareFormula& formula = flare == FlareOption::Anchored ? kAnchored : kUnanchored;
     if (Vd < 0)
         Fail(Cause::SpeedNotPositiveForFlare); // negative base, fractional exponent
     const double power = Finite(std::pow(Vd, formula.e), Cause::FlareRateOutOfRange);

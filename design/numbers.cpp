@@ -3,7 +3,9 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 #include <system_error>
 
 namespace design {
@@ -27,101 +29,160 @@ int DigitValue(char c) {
     return 99;
 }
 
-// "&H1F" or "&O17": an unsigned integer in base 16 or 8.
-std::optional<double> ParseRadixInteger(const std::string& s, int base) {
-    double value = 0;
-    for (std::size_t i = 2; i < s.size(); ++i) {
-        const int digit = DigitValue(s[i]);
+// "&H1F" or "&O17": an unsigned integer in base 16 or 8, of any length, read
+// exactly and rounded once to the nearest double (halfway cases to even). No
+// value beyond the double range.
+std::optional<double> ParseRadixInteger(std::string_view s, int base) {
+    const int bitsPerDigit = base == 16 ? 4 : 3;
+    // The leading bits, up to 59 of them (more than the 53 of a double and two
+    // guard bits), and whether any bit below them is set.
+    std::uint64_t leading = 0;
+    bool sticky = false;
+    std::size_t dropped = 0; // bits below `leading`
+    for (char c : s) {
+        if (IsSkipped(c))
+            continue;
+        const int digit = DigitValue(c);
         if (digit >= base)
             break;
-        value = value * base + digit;
-        if (!std::isfinite(value))
-            return std::nullopt;
+        if (leading < (std::uint64_t{1} << 55)) {
+            leading = (leading << bitsPerDigit) | static_cast<std::uint64_t>(digit);
+        } else {
+            sticky |= digit != 0;
+            dropped += bitsPerDigit;
+        }
     }
+    if (dropped > 2048)
+        return std::nullopt; // at least 2^2103
+    // With two guard bits kept, a set lowest bit stands for everything dropped
+    // and the one conversion rounds as the exact value would.
+    const double value =
+        std::ldexp(static_cast<double>(leading | (sticky ? 1 : 0)), static_cast<int>(dropped));
+    if (!std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
 } // namespace
 
-std::optional<double> ParseNumber(std::string_view text) {
-    std::string s;
-    s.reserve(text.size());
-    for (char c : text)
-        if (!IsSkipped(c))
-            s.push_back(c);
+namespace {
 
-    if (s.size() >= 2 && s[0] == '&') {
-        if (s[1] == 'H' || s[1] == 'h')
-            return ParseRadixInteger(s, 16);
-        if (s[1] == 'O' || s[1] == 'o')
-            return ParseRadixInteger(s, 8);
+// The characters of a decimal number with the blanks, a plus sign and the minus
+// sign taken out: on the stack for any number a designer types, on the heap
+// only for very long runs of digits.
+class NumberText {
+public:
+    void Append(char c) {
+        if (size_ < sizeof small_) {
+            small_[size_++] = c;
+            return;
+        }
+        if (large_.empty())
+            large_.assign(small_, size_);
+        large_.push_back(c);
+        ++size_;
+    }
+    const char* begin() const { return large_.empty() ? small_ : large_.data(); }
+    const char* end() const { return begin() + size_; }
+
+private:
+    char small_[64];
+    std::size_t size_ = 0;
+    std::string large_;
+};
+
+} // namespace
+
+std::optional<double> ParseNumber(std::string_view text) {
+    // The next character that is not skipped, or NUL at the end.
+    std::size_t i = 0;
+    auto next = [&]() -> char {
+        while (i < text.size() && IsSkipped(text[i]))
+            ++i;
+        return i < text.size() ? text[i] : '\0';
+    };
+
+    if (next() == '&') {
+        ++i;
+        const char radix = next();
+        if (radix == 'H' || radix == 'h')
+            return ParseRadixInteger(text.substr(i + 1), 16);
+        if (radix == 'O' || radix == 'o')
+            return ParseRadixInteger(text.substr(i + 1), 8);
         return 0.0;
     }
 
-    // Find the longest leading run that forms a decimal number.
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+    // The longest leading run that forms a decimal number. A leading "0" lets a
+    // bare point start it, and leading zeros change nothing.
+    NumberText number;
+    number.Append('0');
+    char c = next();
+    const bool negative = c == '-';
+    if (c == '+' || c == '-')
         ++i;
-    const std::size_t mantissaStart = i;
     std::size_t digits = 0;
-    while (i < s.size() && IsDigit(s[i]))
-        ++i, ++digits;
-    if (i < s.size() && s[i] == '.') {
+    // The decimal exponent of the leading significant digit, without the
+    // exponent part: the count of significant integer digits less one, or less
+    // the count of zeros after the point and one more.
+    long long integerDigits = 0, fractionZeros = 0;
+    while (IsDigit(c = next())) {
+        if (c != '0' || integerDigits > 0)
+            ++integerDigits;
+        number.Append(c);
+        ++digits, ++i;
+    }
+    if (c == '.') {
+        number.Append(c);
         ++i;
-        while (i < s.size() && IsDigit(s[i]))
-            ++i, ++digits;
+        bool significant = integerDigits > 0;
+        while (IsDigit(c = next())) {
+            significant |= c != '0';
+            if (!significant)
+                ++fractionZeros;
+            number.Append(c);
+            ++digits, ++i;
+        }
     }
     if (digits == 0)
         return 0.0;
-    const std::size_t mantissaEnd = i;
 
     // An exponent counts only when digits follow the letter (and its sign).
     long long exponent = 0;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
-        std::size_t j = i + 1;
-        bool negative = false;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
-            negative = s[j++] == '-';
-        if (j < s.size() && IsDigit(s[j])) {
-            while (j < s.size() && IsDigit(s[j])) {
-                if (exponent < 100000000)
-                    exponent = exponent * 10 + (s[j] - '0');
-                ++j;
-            }
-            if (negative)
-                exponent = -exponent;
-            i = j;
+    if (c == 'E' || c == 'e') {
+        ++i;
+        char e = next();
+        bool negativeExponent = false;
+        if (e == '+' || e == '-') {
+            negativeExponent = e == '-';
+            ++i;
+            e = next();
         }
+        while (IsDigit(e)) {
+            if (exponent < 100000000)
+                exponent = exponent * 10 + (e - '0');
+            ++i;
+            e = next();
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    if (exponent != 0) {
+        char buffer[24];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, exponent);
+        number.Append('e');
+        for (const char* p = buffer; p != written.ptr; ++p)
+            number.Append(*p);
     }
 
-    // from_chars takes no "+" and no exponent sign "+", and is locale-free.
-    std::string number = s.substr(mantissaStart, mantissaEnd - mantissaStart);
-    if (number.front() == '.')
-        number.insert(0, "0");
-    if (exponent != 0)
-        number += "e" + std::to_string(exponent);
-    const bool negative = s[0] == '-';
-
+    // from_chars is locale-free and rounds correctly.
     double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto [end, error] = std::from_chars(number.begin(), number.end(), value);
     (void)end;
     if (error == std::errc::result_out_of_range) {
         // Too large or too small for a double: tell them apart by the decimal
         // exponent of the leading significant digit.
-        long long leading = exponent;
-        const std::size_t point = number.find('.');
-        const std::size_t intEnd = point == std::string::npos ? number.find('e') : point;
-        const std::string intPart =
-            number.substr(0, intEnd == std::string::npos ? number.size() : intEnd);
-        const std::size_t firstNonZero = intPart.find_first_not_of('0');
-        if (firstNonZero != std::string::npos) {
-            leading += static_cast<long long>(intPart.size() - firstNonZero) - 1;
-        } else if (point != std::string::npos) {
-            std::size_t k = point + 1;
-            while (k < number.size() && number[k] == '0')
-                ++k;
-            leading -= static_cast<long long>(k - point);
-        }
+        const long long leading =
+            exponent + (integerDigits > 0 ? integerDigits - 1 : -(fractionZeros + 1));
         if (leading >= 0)
             return std::nullopt;
         value = 0; // below the smallest double: reads as zero
@@ -168,6 +229,17 @@ std::string SignificantText(double value, int digits) {
     if (value == 0)
         return "0"; // also -0
     char buffer[64];
+    // Whole feet, the common case, need no rounding to `digits`: below 10^digits
+    // the general form writes them as plain integers.
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (std::fabs(value) < kPowersOfTen[digits]) {
+        const long long whole = static_cast<long long>(value);
+        if (static_cast<double>(whole) == value) {
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, whole);
+            return std::string(buffer, result.ptr);
+        }
+    }
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     std::string text(buffer, result.ptr);
@@ -180,7 +252,7 @@ std::string SignificantText(double value, int digits) {
     // At the top of the double range the rounded digits can lie beyond it
     // (DBL_MAX to 15 digits is 1.79769313486232E+308): such a text could not be
     // read back, so the last digit goes down by one unit instead.
-    if (!ParseNumber(text)) {
+    if (std::fabs(value) > 1.7976931348623e308 && !ParseNumber(text)) {
         std::size_t i = e;
         while (i-- > 0) {
             if (text[i] == '.')

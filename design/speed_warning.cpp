@@ -4,14 +4,14 @@
 
 namespace design {
 
-std::optional<std::string> SpeedWarning(double Vd) {
+std::optional<Warning> SpeedWarning(double Vd) {
     // The gaps between the speed rows 40, 45, ... 70 of the clear-zone tables.
     constexpr double kRows[] = {40, 45, 50, 55, 60, 65, 70};
     for (std::size_t i = 0; i + 1 < std::size(kRows); ++i)
         if (Vd > kRows[i] && Vd < kRows[i + 1])
-            return "Enter The Speed as Multiples of 5 Mph for Vd>40 Mph or Select LA";
+            return Warning::SpeedNotInTable;
     if (Vd > 70)
-        return "The speed should be <= 70 Mph or Select LA";
+        return Warning::SpeedAbove70;
     return std::nullopt;
 }
 

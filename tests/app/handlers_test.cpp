@@ -172,6 +172,45 @@ TEST_F(HandlersTest, TheFinalCalculationWritesForm3AndShowsIt) {
     }
 }
 
+// The final calculation reads Xo from Form3 and Form1's road without loading
+// either: Form3 comes up only through the calculation's own effects, so a
+// failure before the first write leaves it unloaded, and a closed Form1 stays
+// closed.
+TEST_F(HandlersTest, TheFinalCalculationReadsTheFormsWithoutLoadingThem) {
+    // Form2 through "Forward", no calculation: the empty flare rate fails at f.
+    Enter({"", "", "", "", "50", "2", "12", "", {"Flare2", "optStr"}});
+    Click(app::TheForm1(), "Forward");
+    app::Form2& form2 = app::TheForm2();
+    Click(form2, "Command1");
+    EXPECT_EQ(messages, QStringList({Failure(design::Cause::FlareRateTextZero)}));
+    EXPECT_FALSE(app::IsLoaded(FormId::Form3));
+
+    // No configuration chosen: the Xo of a Form3 not yet loaded is empty, and
+    // the total is W + Xa = 100 + 273 (the worked example).
+    messages.clear();
+    Type(form2, "txtFlare", "20.70708");
+    Type(form2, "txtLR", "475");
+    Type(form2, "txtLa", "30");
+    Type(form2, "txtLWA", "100");
+    Click(form2, "Command1");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
+    app::Form3& form3 = app::TheForm3();
+    EXPECT_TRUE(form3.isVisible());
+    EXPECT_EQ(TextOf(form3, "txtKRV1"), "273");
+    EXPECT_EQ(TextOf(form3, "txtKRV2"), "");
+    EXPECT_EQ(TextOf(form3, "txtLOBN"), "373");
+
+    // Form1 closed: it reads as new, with no shape, so nothing is computed and
+    // Form3 is shown as it was.
+    app::TheForm1().close();
+    form3.hide();
+    Type(form2, "txtLWA", "5");
+    Click(form2, "Command1");
+    EXPECT_FALSE(app::IsLoaded(FormId::Form1));
+    EXPECT_EQ(TextOf(form3, "txtLOBN"), "373");
+    EXPECT_TRUE(form3.isVisible());
+}
+
 // "Calculate Length of Need" writes Form2 only: Form3 keeps the last final
 // results and its figure until its own buttons change them.
 TEST_F(HandlersTest, ANewCalculationLeavesForm3AsItWas) {

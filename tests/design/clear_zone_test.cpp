@@ -4,14 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 namespace design {
 namespace {
-
-const char* const kSteepForeslope =
-    "The Area of Concern should not be present at the toe of the slope. Please enter a flatter "
-    "slope!";
 
 TEST(ClearZoneSelection, SlopeClassComparesExactlyWithOneThirdAndOneSixth) {
     struct Case {
@@ -101,32 +95,32 @@ TEST(ClearZoneTables, CellsAtBandEdges) {
         ASSERT_TRUE(lookup.range) << c.name;
         EXPECT_EQ(lookup.range->min, c.LAmin) << c.name;
         EXPECT_EQ(lookup.range->max, c.LAmax) << c.name;
-        EXPECT_FALSE(lookup.message) << c.name;
+        EXPECT_FALSE(lookup.warning) << c.name;
     }
 }
 
-TEST(ClearZoneTables, SteepForeslopeGivesTheMessageAndNoRange) {
+TEST(ClearZoneTables, SteepForeslopeGivesTheWarningAndNoRange) {
     // Any speed and volume: no row or band is looked at.
     for (double Vd : {60.0, 47.0, 0.0}) {
         for (double s : {1.0 / 3.0, 2.0 / 6.0, 0.5}) {
             const ClearZoneLookup lookup = ForeslopeClearZone(s, Vd, 3000);
             EXPECT_FALSE(lookup.range);
-            EXPECT_EQ(lookup.message.value_or(""), kSteepForeslope);
+            EXPECT_EQ(lookup.warning, Warning::SteepForeslope);
         }
     }
 }
 
-TEST(ClearZoneTables, SpeedWithoutARowLeavesTheRangeEmptyWithoutMessage) {
+TEST(ClearZoneTables, SpeedWithoutARowLeavesTheRangeEmptyWithoutWarning) {
     for (double Vd : {40.5, 41.0, 44.0, 45.5, 47.5, 71.0, 75.0}) {
         for (double s : {0.1, 0.25, 0.5}) {
             const ClearZoneLookup back = BackslopeClearZone(s, Vd, 3000);
             EXPECT_FALSE(back.range) << Vd;
-            EXPECT_FALSE(back.message) << Vd;
+            EXPECT_FALSE(back.warning) << Vd;
         }
         for (double s : {0.1, 0.25}) {
             const ClearZoneLookup fore = ForeslopeClearZone(s, Vd, 3000);
             EXPECT_FALSE(fore.range) << Vd;
-            EXPECT_FALSE(fore.message) << Vd;
+            EXPECT_FALSE(fore.warning) << Vd;
         }
     }
 }

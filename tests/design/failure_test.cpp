@@ -1,11 +1,14 @@
-// Every failure cause has its own words, naming the box at fault by its caption.
+// Every failure cause has its own words, naming the boxes at fault by their
+// captions; every warning has its words.
 
 #include "design/failure.h"
+#include "design/warning.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace design {
 namespace {
@@ -30,7 +33,8 @@ TEST(FailureMessage, EachCauseNamesItsInputByCaption) {
         {Cause::RunoutLengthOutOfRange, "Design Speed (Vd)"},
         {Cause::RunoutLengthZero, "Runout Length (ft)"},
         {Cause::LengthOfNeedDenominatorZero, "No Flare rate"},
-        {Cause::LengthOfNeedOutOfRange, "Transition (L1)"},
+        {Cause::StraightRangeOutOfRange, "Transition (L1)"},
+        {Cause::CurvedRangeOutOfRange, "Radius of Curvature (ft)"},
         {Cause::NoFlareOption, "Selection of Flare Rate"},
         {Cause::RadiusZero, "Radius of Curvature (ft)"},
         {Cause::RadiusEqualsLaneWidth, "Lane Width (L3)"},
@@ -42,6 +46,8 @@ TEST(FailureMessage, EachCauseNamesItsInputByCaption) {
         {Cause::RunoutLengthTextZero, "Runout Length (ft)"},
         {Cause::ChosenLateralExtentZero, "LA (ft)"},
         {Cause::ChosenLateralExtentTooLarge, "LA (ft)"},
+        {Cause::StraightFinalOutOfRange, "LA (ft)"},
+        {Cause::CurvedFinalOutOfRange, "LA (ft)"},
         {Cause::TotalOutOfRange, "Length of Need, X (ft)"},
     };
     std::set<std::string> seen;
@@ -54,6 +60,52 @@ TEST(FailureMessage, EachCauseNamesItsInputByCaption) {
     }
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(Cause::TotalOutOfRange) + 1)
         << "a cause without a case here";
+}
+
+// A length of need too large to show names the boxes that enter the formula
+// that failed, and no other: no radius on a straight highway, no transition,
+// flare rate or runout length on a curve, and LA (ft) only where it was typed.
+TEST(FailureMessage, LengthOfNeedTooLargeNamesOnlyTheBoxesOfItsFormula) {
+    const char* const L1 = "Transition (L1)";
+    const char* const L2 = "Barrier Offset (L2)";
+    const char* const L3 = "Lane Width (L3)";
+    const char* const R = "Radius of Curvature (ft)";
+    const char* const LA = "LA (ft)";
+    const char* const a = "Flare Rate";
+    const char* const LR = "Runout Length (ft)";
+    struct Case {
+        Cause cause;
+        std::vector<const char*> named, notNamed;
+    } cases[] = {
+        {Cause::StraightRangeOutOfRange, {L1, L2, L3}, {R, LA, a, LR}},
+        {Cause::CurvedRangeOutOfRange, {R, L2, L3}, {L1, LA, a, LR}},
+        {Cause::StraightFinalOutOfRange, {L1, L2, L3, LA, a, LR}, {R}},
+        {Cause::CurvedFinalOutOfRange, {R, L2, L3, LA}, {L1, a, LR}},
+    };
+    for (const Case& c : cases) {
+        const std::string message = FailureMessage(c.cause);
+        for (const char* caption : c.named)
+            EXPECT_NE(message.find(caption), std::string::npos) << caption << " in " << message;
+        for (const char* caption : c.notNamed)
+            EXPECT_EQ(message.find(caption), std::string::npos) << caption << " in " << message;
+    }
+}
+
+TEST(WarningText, EveryWarningWordForWord) {
+    struct Case {
+        Warning warning;
+        const char* text;
+    } cases[] = {
+        {Warning::SpeedNotInTable,
+         "Enter The Speed as Multiples of 5 Mph for Vd>40 Mph or Select LA"},
+        {Warning::SpeedAbove70, "The speed should be <= 70 Mph or Select LA"},
+        {Warning::SteepForeslope, "The Area of Concern should not be present at the toe of the "
+                                  "slope. Please enter a flatter slope!"},
+        {Warning::CurveNeedsNoFactor, "This Curve Does NOT Require Correction Factor"},
+        {Warning::CurveSpeedAbove70, "Enter The Design Speed < 70 Mph"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(WarningText(c.warning), c.text) << static_cast<int>(c.warning);
 }
 
 } // namespace

@@ -52,11 +52,17 @@ TEST(StraightLengthOfNeed, DivisionsAndRangeFail) {
                                        Cause::ChosenLateralExtentZero);
               }),
               Cause::RunoutLengthTextZero);
+    EXPECT_EQ(FailureOf([] {
+                  StraightLengthOfNeed(26, kAnchored60, 1e6, 8, 400, Cause::RunoutLengthTextZero,
+                                       Cause::ChosenLateralExtentZero,
+                                       Cause::StraightFinalOutOfRange);
+              }),
+              Cause::StraightFinalOutOfRange);
     // L1 = 1e6: (26 + 57749.3 - 8) / (f + 26 / 400) = 470612, too long to show.
     EXPECT_EQ(FailureOf([] { StraightLengthOfNeed(26, kAnchored60, 1e6, 8, 400); }),
-              Cause::LengthOfNeedOutOfRange);
+              Cause::StraightRangeOutOfRange);
     EXPECT_EQ(FailureOf([] { StraightLengthOfNeed(26, kAnchored60, 1e308, -1e308, 400); }),
-              Cause::LengthOfNeedOutOfRange);
+              Cause::StraightRangeOutOfRange);
 }
 
 TEST(ArcLengthOfNeed, WorkedExamplesAlongTheBarrierArc) {
@@ -88,9 +94,14 @@ TEST(ArcLengthOfNeed, GeometryThatCannotBeFormedFails) {
     EXPECT_EQ(FailureOf([] { ArcLengthOfNeed(10, 12, -9); }), Cause::RadiusTooSmall);
     // 9 million ft, LA 59.8: 32808.4, too long to show.
     EXPECT_EQ(FailureOf([] { ArcLengthOfNeed(9e6, 9e6, 9e6 + 59.8); }),
-              Cause::LengthOfNeedOutOfRange);
+              Cause::CurvedRangeOutOfRange);
     EXPECT_EQ(FailureOf([] { ArcLengthOfNeed(1e200, 1e200, 1e200); }),
-              Cause::LengthOfNeedOutOfRange);
+              Cause::CurvedRangeOutOfRange);
+    EXPECT_EQ(FailureOf([] {
+                  ArcLengthOfNeed(9e6, 9e6, 9e6 + 59.8, Cause::RadiusZero,
+                                  Cause::CurvedFinalOutOfRange);
+              }),
+              Cause::CurvedFinalOutOfRange);
 }
 
 } // namespace

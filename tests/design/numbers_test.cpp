@@ -50,6 +50,36 @@ TEST(NumericPrefix, ReadsTheLeadingNumber) {
     }
 }
 
+// Hexadecimal and octal integers of any length are read exactly and rounded
+// once to the nearest double; halfway cases go to the even one.
+TEST(NumericPrefix, LongHexadecimalAndOctalRoundOnceToNearest) {
+    const std::string top = "&HFFFFFFFFFFFFF8" + std::string(242, '0'); // (2^53 - 1) 2^971
+    struct Case {
+        const char* name;
+        std::string text;
+        double expected; // python3: float(int(digits, base))
+    } cases[] = {
+        {"2^57 + 24 rounds up to 2^57 + 32", "&H200000000000018", 0x1.0000000000001p57},
+        {"octal 2^57 + 17 rounds up to 2^57 + 32", "&O10000000000000000021", 0x1.0000000000001p57},
+        {"a 57-bit radius in its last bit", "&H31FCAB552100F55", 0x1.8fe55aa90807bp57},
+        {"a bit set far below the halfway point rounds up",
+         "&H20000000000001" + std::string(10, '0') + "1", 0x1.0000000000001p97},
+        {"halfway 2^53 + 1 goes to even 2^53", "&H20000000000001", 0x1p53},
+        {"halfway 2^53 + 3 goes to even 2^53 + 4", "&H20000000000003", 0x1.0000000000002p53},
+        {"leading zeros do not count", "&H" + std::string(300, '0') + "1F", 31},
+        {"blanks between the digits are skipped", "&H 1 f", 31},
+        {"the largest double", top, std::numeric_limits<double>::max()},
+    };
+    for (const Case& c : cases) {
+        const auto value = ParseNumber(c.text);
+        ASSERT_TRUE(value) << c.name;
+        EXPECT_EQ(*value, c.expected) << c.name;
+    }
+    // Halfway between the largest double and 2^1024 rounds to even, beyond the range.
+    EXPECT_FALSE(ParseNumber("&HFFFFFFFFFFFFFC" + std::string(242, '0')));
+    EXPECT_FALSE(ParseNumber("&O" + std::string(400, '7')));
+}
+
 TEST(NumericPrefix, NumberBeyondDoubleRangeHasNoValue) {
     const std::string texts[] = {"1e309",
                                  "-1e309",

@@ -19,34 +19,38 @@ namespace {
 TEST(FlareRate, SingleValuesAndTheirText) {
     struct Case {
         const char* name;
-        Barrier barrier;
+        FlareOption flare;
         double Vd;
         float f;          // python3: struct-rounded c / Vd**e
         const char* text; // a = 1 / f rounded to single, 7 digits
     } cases[] = {
-        {"anchored 60 mph (worked example)", Barrier::Anchored, 60, 0.057749271392822266f,
+        {"anchored 60 mph (worked example)", FlareOption::Anchored, 60, 0.057749271392822266f,
          "17.31624"},
-        {"anchored 70 mph", Barrier::Anchored, 70, 0.04829266294836998f, "20.70708"},
-        {"unanchored 45 mph (worked example)", Barrier::Unanchored, 45, 0.10026540607213974f,
+        {"anchored 70 mph", FlareOption::Anchored, 70, 0.04829266294836998f, "20.70708"},
+        {"unanchored 45 mph (worked example)", FlareOption::Unanchored, 45, 0.10026540607213974f,
          "9.97353"},
     };
     for (const Case& c : cases) {
-        const float f = FlareRate(c.barrier, c.Vd);
+        const float f = FlareRate(c.flare, c.Vd);
         EXPECT_EQ(f, c.f) << c.name;
         EXPECT_EQ(SingleText(Single(1.0 / f, Cause::FlareRateOutOfRange)), c.text) << c.name;
     }
-    EXPECT_EQ(FlareRate(Barrier::NoFlare, 60), 0.0f);
-    EXPECT_EQ(FlareRate(Barrier::NoFlare, -5), 0.0f) << "no formula, so no failure";
+    for (FlareOption none : {FlareOption::NoFlare, FlareOption::NoneChosen}) {
+        EXPECT_EQ(FlareRate(none, 60), 0.0f);
+        EXPECT_EQ(FlareRate(none, -5), 0.0f) << "no formula, so no failure";
+    }
 }
 
 TEST(FlareRate, SpeedOfZeroOrBelowFails) {
     for (double Vd : {0.0, -0.0, -45.0})
-        for (Barrier barrier : {Barrier::Anchored, Barrier::Unanchored})
-            EXPECT_EQ(FailureOf([&] { FlareRate(barrier, Vd); }), Cause::SpeedNotPositiveForFlare)
+        for (FlareOption flare : {FlareOption::Anchored, FlareOption::Unanchored})
+            EXPECT_EQ(FailureOf([&] { FlareRate(flare, Vd); }), Cause::SpeedNotPositiveForFlare)
                 << Vd;
     // 1e300^1.16 is beyond the double range; 1e-300^1.16 underflows to 0.
-    EXPECT_EQ(FailureOf([] { FlareRate(Barrier::Anchored, 1e300); }), Cause::FlareRateOutOfRange);
-    EXPECT_EQ(FailureOf([] { FlareRate(Barrier::Anchored, 1e-300); }), Cause::FlareRateOutOfRange);
+    EXPECT_EQ(FailureOf([] { FlareRate(FlareOption::Anchored, 1e300); }),
+              Cause::FlareRateOutOfRange);
+    EXPECT_EQ(FailureOf([] { FlareRate(FlareOption::Anchored, 1e-300); }),
+              Cause::FlareRateOutOfRange);
 }
 
 TEST(RunoutLength, TableRowsAndTheirTrafficBands) {
@@ -94,42 +98,41 @@ TEST(RunoutLength, FormulaBeyondSixteenBitsFails) {
 }
 
 TEST(SpeedWarning, GapsBetweenTableSpeedsAndAbove70) {
-    const std::string multiples =
-        "Enter The Speed as Multiples of 5 Mph for Vd>40 Mph or Select LA";
-    const std::string above = "The speed should be <= 70 Mph or Select LA";
+    const std::optional<Warning> none, multiples = Warning::SpeedNotInTable,
+                                       above = Warning::SpeedAbove70;
     struct Case {
         double Vd;
-        std::string warning; // empty: none
+        std::optional<Warning> warning;
     } cases[] = {
-        {35, ""},          {40, ""},           {40.5, multiples}, {42, multiples},   {45, ""},
-        {47.5, multiples}, {64.99, multiples}, {65, ""},          {69.9, multiples}, {70, ""},
-        {70.01, above},    {75, above},        {-10, ""},
+        {35, none},        {40, none},         {40.5, multiples}, {42, multiples},   {45, none},
+        {47.5, multiples}, {64.99, multiples}, {65, none},        {69.9, multiples}, {70, none},
+        {70.01, above},    {75, above},        {-10, none},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SpeedWarning(c.Vd).value_or(""), c.warning) << c.Vd;
+        EXPECT_EQ(SpeedWarning(c.Vd), c.warning) << c.Vd;
 }
 
 TEST(CurveCorrectionFactor, RadiusThresholdsTakeTheLargerFactor) {
-    const std::string none = "This Curve Does NOT Require Correction Factor";
-    const std::string tooFast = "Enter The Design Speed < 70 Mph";
+    const std::optional<Warning> no, none = Warning::CurveNeedsNoFactor,
+                                     tooFast = Warning::CurveSpeedAbove70;
     struct Case {
         double Vd, R;
         double Kcz; // 0: no factor
-        std::string message;
+        std::optional<Warning> warning;
     } cases[] = {
         // curve-correction table: a radius at a threshold belongs to the range below it
-        {50, 2291, 1.1, ""},  {50, 2290, 1.2, ""},   {50, 1000, 1.3, ""},       {50, 571, 1.5, ""},
-        {50, 570, 0, none},   {70, 1911, 1.3, ""},   {70, 1910, 1.4, ""},       {70, 1430, 0, none},
-        {70, 2300, 1.3, ""},  {69.9, 2300, 1.2, ""}, {42, 380, 1.5, ""},        {40, 1431, 1.1, ""},
-        {44.99, 0, 1.5, ""},  {42, -1000, 1.5, ""},  {45, 381, 1.5, ""},        {45, 380, 0, none},
-        {55, 1641, 1.2, ""},  {55, 720, 0, none},    {60, 821, 1.5, ""},        {65, 1150, 0, none},
-        {39.99, 1000, 0, ""}, {39, 0, 0, ""},        {70.01, 1000, 0, tooFast}, {71, 0, 0, tooFast},
+        {50, 2291, 1.1, no},  {50, 2290, 1.2, no},   {50, 1000, 1.3, no},       {50, 571, 1.5, no},
+        {50, 570, 0, none},   {70, 1911, 1.3, no},   {70, 1910, 1.4, no},       {70, 1430, 0, none},
+        {70, 2300, 1.3, no},  {69.9, 2300, 1.2, no}, {42, 380, 1.5, no},        {40, 1431, 1.1, no},
+        {44.99, 0, 1.5, no},  {42, -1000, 1.5, no},  {45, 381, 1.5, no},        {45, 380, 0, none},
+        {55, 1641, 1.2, no},  {55, 720, 0, none},    {60, 821, 1.5, no},        {65, 1150, 0, none},
+        {39.99, 1000, 0, no}, {39, 0, 0, no},        {70.01, 1000, 0, tooFast}, {71, 0, 0, tooFast},
     };
     for (const Case& c : cases) {
         const CurveCorrection k = CurveCorrectionFactor(c.Vd, c.R);
         EXPECT_EQ(NumberOf(k.Kcz), c.Kcz) << c.Vd << " mph, R " << c.R;
         EXPECT_EQ(k.Kcz.has_value(), c.Kcz != 0) << c.Vd << " mph, R " << c.R;
-        EXPECT_EQ(k.message.value_or(""), c.message) << c.Vd << " mph, R " << c.R;
+        EXPECT_EQ(k.warning, c.warning) << c.Vd << " mph, R " << c.R;
     }
 }
 

@@ -3,7 +3,7 @@
 // Properties every fuzz target checks on the texts the design library writes.
 // A broken property aborts, which libFuzzer reports as a crash with its input.
 
-#include "design/actions.h"
+#include "design/effects.h"
 #include "design/numbers.h"
 
 #include <cfloat>
@@ -41,18 +41,18 @@ inline std::vector<std::string> Fields(const unsigned char* data, std::size_t si
 }
 
 // Integer text: plain digits with an optional "-", reading back as itself, in 16 bits.
-inline void RequireIntegerText(const std::string& text, const char* control) {
-    Require(!text.empty(), "integer text is empty", control);
+inline void RequireIntegerText(const std::string& text, const char* box) {
+    Require(!text.empty(), "integer text is empty", box);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         Require((c >= '0' && c <= '9') || (c == '-' && i == 0 && text.size() > 1),
-                "integer text holds more than digits", std::string(control) + " " + text);
+                "integer text holds more than digits", std::string(box) + " " + text);
     }
     const auto value = design::ParseNumber(text);
     Require(value && *value >= -32768 && *value <= 32767, "integer text outside 16 bits",
-            std::string(control) + " " + text);
+            std::string(box) + " " + text);
     Require(design::IntegerText(static_cast<std::int16_t>(*value)) == text,
-            "integer text does not read back", std::string(control) + " " + text);
+            "integer text does not read back", std::string(box) + " " + text);
 }
 
 // "-" for negatives, digits, a point only with digits after it, and an exponent
@@ -87,14 +87,14 @@ inline bool IsPlainNumber(std::string_view t) {
 
 // Double text: no blank or plus, reads back to a double that writes the same
 // 15 significant digits again.
-inline void RequireDoubleText(const std::string& text, const char* control) {
-    Require(IsPlainNumber(text), "double text malformed", std::string(control) + " [" + text + "]");
+inline void RequireDoubleText(const std::string& text, const char* box) {
+    Require(IsPlainNumber(text), "double text malformed", std::string(box) + " [" + text + "]");
     const auto value = design::ParseNumber(text);
     Require(value && std::isfinite(*value), "double text does not read back", text);
     // Below the normal range a double holds fewer than 15 digits.
     if (std::fabs(*value) >= DBL_MIN || *value == 0)
         Require(design::DoubleText(*value) == text, "double text not stable at 15 digits",
-                std::string(control) + " " + text + " -> " + design::DoubleText(*value));
+                std::string(box) + " " + text + " -> " + design::DoubleText(*value));
 }
 
 inline std::string Exact(double value) {
@@ -123,15 +123,29 @@ inline void RequireReadsBack(const std::string& text, double value, int digits, 
 }
 
 // The list ends in exactly one Show or Fail, and nothing follows either.
-inline void RequireOneEnd(const design::Actions& actions) {
-    Require(!actions.empty(), "no actions");
+inline void RequireOneEnd(const design::Effects& effects) {
+    using Kind = design::Effect::Kind;
+    Require(!effects.empty(), "no effects");
     std::size_t ends = 0;
-    for (const design::Action& a : actions)
-        if (a.kind == design::Action::Kind::Show || a.kind == design::Action::Kind::Fail)
+    for (const design::Effect& e : effects)
+        if (e.kind == Kind::Show || e.kind == Kind::Fail)
             ++ends;
-    const auto last = actions.back().kind;
-    Require(ends == 1 && (last == design::Action::Kind::Show || last == design::Action::Kind::Fail),
+    const Kind last = effects.back().kind;
+    Require(ends == 1 && (last == Kind::Show || last == Kind::Fail),
             "the list must end in exactly one Show or Fail");
+}
+
+// The text written into `box`, or empty text where none is.
+inline std::string TextOf(const design::Effects& effects, design::Box box) {
+    for (const design::Effect& e : effects)
+        if (e.kind == design::Effect::Kind::Write && e.box == box)
+            return e.text;
+    return {};
+}
+
+// One value of an option group from one byte of the input, "none chosen" included.
+template <typename Option> Option OptionOf(char c, int count) {
+    return static_cast<Option>(static_cast<unsigned char>(c) % count);
 }
 
 } // namespace fuzz

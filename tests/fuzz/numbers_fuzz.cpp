@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -81,6 +82,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "blanks changed the reading", text);
     Require(ended.has_value() == value.has_value() && (!value || *ended == *value),
             "a trailing non-number changed the reading", text);
+
+    // The raw bytes as a 64-bit integer, written in hexadecimal and in octal,
+    // read back as that integer rounded once to the nearest double.
+    if (size >= sizeof(std::uint64_t)) {
+        std::uint64_t integer;
+        std::memcpy(&integer, data, sizeof integer);
+        char hex[24], octal[32];
+        std::snprintf(hex, sizeof hex, "&H%llX", static_cast<unsigned long long>(integer));
+        std::snprintf(octal, sizeof octal, "&O%llo", static_cast<unsigned long long>(integer));
+        const double nearest = static_cast<double>(integer);
+        Require(design::ParseNumber(hex) == nearest, "hexadecimal not rounded once", hex);
+        Require(design::ParseNumber(octal) == nearest, "octal not rounded once", octal);
+    }
 
     // The raw bytes as a double reach values no typed text gives.
     if (size >= sizeof(double)) {
