@@ -24,20 +24,21 @@ Form1::Form1() : FormBase(design::FormId::Form1) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    connect(Control<QPushButton>("Calculate"), &QPushButton::clicked, this, &Form1::CalculateClick);
-    connect(Control<QPushButton>("Forward"), &QPushButton::clicked, this, &Form1::ForwardClick);
+    connect(&Required<QPushButton>("Calculate"), &QPushButton::clicked, this,
+            &Form1::CalculateClick);
+    connect(&Required<QPushButton>("Forward"), &QPushButton::clicked, this, &Form1::ForwardClick);
     // An option's Click is its becoming the chosen one, by mouse or by arrow keys.
-    connect(Control<QRadioButton>("optCur"), &QRadioButton::toggled, this, [this](bool chosen) {
+    connect(&Required<QRadioButton>("optCur"), &QRadioButton::toggled, this, [this](bool chosen) {
         if (chosen)
             optCurClick();
     });
-    connect(Control<QRadioButton>("optStr"), &QRadioButton::toggled, this, [this](bool chosen) {
+    connect(&Required<QRadioButton>("optStr"), &QRadioButton::toggled, this, [this](bool chosen) {
         if (chosen)
             optStrClick();
     });
-    connect(Control<QScrollBar>("VScroll1"), &QScrollBar::valueChanged, this,
+    connect(&Required<QScrollBar>("VScroll1"), &QScrollBar::valueChanged, this,
             &Form1::ScrollSurfaceVertical);
-    connect(Control<QScrollBar>("HScroll1"), &QScrollBar::valueChanged, this,
+    connect(&Required<QScrollBar>("HScroll1"), &QScrollBar::valueChanged, this,
             &Form1::ScrollSurfaceHorizontal);
 }
 
@@ -51,24 +52,24 @@ void Form1::ForwardClick() {
 
 void Form1::optCurClick() {
     // The radius pair is already in view behind the explanation.
-    Control("labRad")->setVisible(true);
-    Control("txtRad")->setVisible(true);
+    Required("labRad").setVisible(true);
+    Required("txtRad").setVisible(true);
     MsgBox(QString::fromUtf8(kCurveExplanation));
 }
 
 void Form1::optStrClick() {
-    Control("labRad")->setVisible(false);
-    Control("txtRad")->setVisible(false);
+    Required("labRad").setVisible(false);
+    Required("txtRad").setVisible(false);
 }
 
 void Form1::ScrollSurfaceVertical() {
-    ScrollCarrierVertical(*Control<QScrollBar>("VScroll1"), *Control("PicForm1"),
-                          *Control("Picture2"));
+    ScrollCarrierVertical(Required<QScrollBar>("VScroll1"), Required("PicForm1"),
+                          Required("Picture2"));
 }
 
 void Form1::ScrollSurfaceHorizontal() {
-    ScrollCarrierHorizontal(*Control<QScrollBar>("HScroll1"), *Control("PicForm1"),
-                            *Control("Picture2"));
+    ScrollCarrierHorizontal(Required<QScrollBar>("HScroll1"), Required("PicForm1"),
+                            Required("Picture2"));
 }
 
 } // namespace app

@@ -26,13 +26,13 @@ Form2::Form2() : FormBase(design::FormId::Form2) {
     BuildForm(*this, Form2Layout());
     move(TwipsToPixels(kForm2Left), TwipsToPixels(kForm2Top));
 
-    connect(Control<QPushButton>("cmdExp"), &QPushButton::clicked, this, &Form2::cmdExpClick);
-    connect(Control<QPushButton>("Command1"), &QPushButton::clicked, this, &Form2::Command1Click);
-    connect(Control<QPushButton>("cmdBack1"), &QPushButton::clicked, this, &Form2::cmdBack1Click);
-    connect(Control<QPushButton>("cmdForw"), &QPushButton::clicked, this, &Form2::cmdForwClick);
-    connect(Control<QScrollBar>("VScroll2"), &QScrollBar::valueChanged, this,
+    connect(&Required<QPushButton>("cmdExp"), &QPushButton::clicked, this, &Form2::cmdExpClick);
+    connect(&Required<QPushButton>("Command1"), &QPushButton::clicked, this, &Form2::Command1Click);
+    connect(&Required<QPushButton>("cmdBack1"), &QPushButton::clicked, this, &Form2::cmdBack1Click);
+    connect(&Required<QPushButton>("cmdForw"), &QPushButton::clicked, this, &Form2::cmdForwClick);
+    connect(&Required<QScrollBar>("VScroll2"), &QScrollBar::valueChanged, this,
             &Form2::ScrollSurfaceVertical);
-    connect(Control<QScrollBar>("HScroll2"), &QScrollBar::valueChanged, this,
+    connect(&Required<QScrollBar>("HScroll2"), &QScrollBar::valueChanged, this,
             &Form2::ScrollSurfaceHorizontal);
 }
 
@@ -54,13 +54,13 @@ void Form2::cmdForwClick() {
 }
 
 void Form2::ScrollSurfaceVertical() {
-    ScrollCarrierVertical(*Control<QScrollBar>("VScroll2"), *Control("PicForm2"),
-                          *Control("Picture3"));
+    ScrollCarrierVertical(Required<QScrollBar>("VScroll2"), Required("PicForm2"),
+                          Required("Picture3"));
 }
 
 void Form2::ScrollSurfaceHorizontal() {
-    ScrollCarrierHorizontal(*Control<QScrollBar>("HScroll2"), *Control("PicForm2"),
-                            *Control("Picture3"));
+    ScrollCarrierHorizontal(Required<QScrollBar>("HScroll2"), Required("PicForm2"),
+                            Required("Picture3"));
 }
 
 } // namespace app

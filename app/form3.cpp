@@ -1,6 +1,7 @@
 #include "app/forms.h"
 
 #include "app/controls.h"
+#include "app/form_readers.h"
 #include "app/layout.h"
 #include "app/print_handler.h"
 #include "app/runtime.h"
@@ -31,9 +32,8 @@ Form3::Form3() : FormBase(design::FormId::Form3) {
 }
 
 void Form3::cmdSketchClick() {
-    const Form1& form1 = TheForm1();
-    const auto selection = SelectSketch(form1.Chosen("optCur"), form1.Chosen("optStr"),
-                                        form1.Chosen("optLane1"), form1.Chosen("optLane2"));
+    const design::RoadSection road = ReadForm1().road;
+    const auto selection = SelectSketch(road.shape, road.configuration);
     if (!selection)
         return;
     Required("Picture3").setVisible(selection->picture3);

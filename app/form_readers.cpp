@@ -5,7 +5,6 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QtGlobal>
 
 #include <initializer_list>
 #include <utility>
@@ -14,14 +13,9 @@ namespace app {
 
 namespace {
 
-// A control the reader names and the form lacks means a layout out of step
-// with the reader: the program stops there, naming it, in any build.
+// A control the reader names and the form lacks stops the program, naming it.
 template <class W> const W& Required(const FormBase& form, const char* name) {
-    const W* control = form.Control<W>(QString::fromLatin1(name));
-    if (!control)
-        qFatal("%s has no %s %s", qPrintable(form.windowTitle()), W::staticMetaObject.className(),
-               name);
-    return *control;
+    return form.Required<W>(QString::fromLatin1(name));
 }
 
 std::string TextOf(const FormBase& form, const char* box) {

@@ -5,22 +5,15 @@
 #include "app/runtime.h"
 
 #include <QLineEdit>
-#include <QtGlobal>
 
 namespace app {
 
 namespace {
 
 // The control the effect table names, on its form, loading the form as any
-// reference to it does. A form without it is a layout out of step with the
-// table: nothing sensible can follow, in any build.
+// reference to it does; a form without it stops the program, naming it.
 template <class W> W& Required(const ControlTarget& target) {
-    FormBase& form = TheForm(target.form);
-    W* control = form.Control<W>(QString::fromLatin1(target.control));
-    if (!control)
-        qFatal("%s has no %s %s", qPrintable(form.windowTitle()), W::staticMetaObject.className(),
-               target.control);
-    return *control;
+    return TheForm(target.form).Required<W>(QString::fromLatin1(target.control));
 }
 
 } // namespace

@@ -2,17 +2,21 @@
 
 namespace app {
 
-std::optional<SketchVisibility> SelectSketch(bool optCur, bool optStr, bool optLane1,
-                                             bool optLane2) {
+std::optional<SketchVisibility> SelectSketch(design::Shape shape,
+                                             design::Configuration configuration) {
     // A curved highway has one figure whatever its configuration.
-    if (optCur)
+    if (shape == design::Shape::Curved)
         return SketchVisibility{false, false, true};
-    if (!optStr)
+    if (shape != design::Shape::Straight)
         return std::nullopt;
-    if (optLane1)
+    switch (configuration) {
+    case design::Configuration::TwoLaneTwoWay:
         return SketchVisibility{true, false, false};
-    if (optLane2)
+    case design::Configuration::MultilaneDivided:
         return SketchVisibility{false, true, false};
+    case design::Configuration::NoneChosen:
+        break;
+    }
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "design/options.h"
+
 #include <optional>
 
 namespace app {
@@ -16,7 +18,7 @@ struct SketchVisibility {
 
 // The figure for the road type chosen on Form1, or nothing where the options do
 // not name a road type (the figures then stay as they are).
-std::optional<SketchVisibility> SelectSketch(bool optCur, bool optStr, bool optLane1,
-                                             bool optLane2);
+std::optional<SketchVisibility> SelectSketch(design::Shape shape,
+                                             design::Configuration configuration);
 
 } // namespace app

@@ -58,11 +58,11 @@ TEST_F(EffectTargetsDeathTest, AControlTheFormLacksAbortsNamingIt) {
         const char* message;
     } cases[] = {
         {"a write", "txtLR", [] { app::Replay({design::WriteEffect(Box::RunoutLength, "400")}); },
-         "Form2 has no QLineEdit txtLR"},
+         "Form2 has no QLineEdit named \"txtLR\""},
         {"a toggle", "Label8",
          [] { app::Replay({design::SetVisibleEffect(Toggle::FlareRateSlash, false)}); },
-         "Form2 has no QWidget Label8"},
-        {"a reader", "txtLa", [] { app::ReadForm2(); }, "Form2 has no QLineEdit txtLa"},
+         "Form2 has no QWidget named \"Label8\""},
+        {"a reader", "txtLa", [] { app::ReadForm2(); }, "Form2 has no QLineEdit named \"txtLa\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
