@@ -293,6 +293,39 @@ TEST_F(LayoutTest, EachWindowHasItsCaptionAndClientSize) {
     }
 }
 
+// The carrier fills the form from its top-left corner but for the two scroll
+// bars, which run the carrier's full height at its right edge and its full
+// width along its bottom, out to the edges of the client area (give or take
+// the pixel by which a bar overlaps the carrier's border).
+TEST_F(LayoutTest, EachFormsBarsRunAlongTheRightAndBottomOfItsCarrier) {
+    for (const LaidOutForm& f : kForms) {
+        const FormLayout& layout = f.layout();
+        SCOPED_TRACE(layout.caption);
+        const FormBase& form = app::TheForm(f.id);
+        const QWidget *carrier = nullptr, *vbar = nullptr, *hbar = nullptr;
+        for (const ControlEntry& entry : layout.controls) {
+            if (entry.container)
+                continue;
+            const QWidget* w = form.Control(entry.name);
+            (entry.kind == ControlKind::VScrollBar   ? vbar
+             : entry.kind == ControlKind::HScrollBar ? hbar
+                                                     : carrier) = w;
+        }
+        ASSERT_TRUE(carrier && vbar && hbar);
+        const QRect c = carrier->geometry(), v = vbar->geometry(), h = hbar->geometry();
+        EXPECT_EQ(c.topLeft(), QPoint(0, 0));
+        EXPECT_EQ(v.top(), 0);
+        EXPECT_EQ(v.height(), c.height());
+        EXPECT_TRUE(v.left() == c.right() || v.left() == c.right() + 1) << v.left();
+        EXPECT_TRUE(v.right() == form.width() - 1 || v.right() == form.width() - 2) << v.right();
+        EXPECT_EQ(h.left(), 0);
+        EXPECT_EQ(h.width(), c.width());
+        EXPECT_TRUE(h.top() == c.bottom() || h.top() == c.bottom() + 1) << h.top();
+        EXPECT_TRUE(h.bottom() == form.height() - 1 || h.bottom() == form.height() - 2)
+            << h.bottom();
+    }
+}
+
 // The focus chain holds the layout's tab order, the focus rests on its first
 // focus, and only what is in the tab order takes the focus: labels, frames,
 // lines and shapes never do.
