@@ -200,7 +200,7 @@ TEST_F(LayoutTest, EveryEntryIsBuiltAsLaidOut) {
             SCOPED_TRACE(std::string(layout.caption) + "." + entry.name);
             ASSERT_EQ(form.findChildren<QWidget*>(name).size(), 1);
             const QWidget& w = *form.Control(name);
-            EXPECT_TRUE(IsKind(w, entry.kind));
+            ASSERT_TRUE(IsKind(w, entry.kind));
 
             const QWidget* container = entry.container ? form.Control(entry.container) : &form;
             ASSERT_NE(container, nullptr);
