@@ -47,13 +47,12 @@ QString Family(Label::Face face) {
 // the outlines rather than of a few hinted pixels.
 constexpr int kLayoutEm = 100;
 
-// The figure's pixel canvas lies on `target`; the painter draws in canvas pixels.
+// Sets the labels of `sketch` with a painter that draws in the figure's canvas pixels.
 void DrawLettering(Sketch sketch, QPainter& painter) {
     painter.setPen(Qt::black);
     for (const Label& label : Labels(sketch)) {
-        QFont font =
-            PlainFont(Family(label.face),
-                      label.face == Label::Face::Serif ? QFont::Serif : QFont::SansSerif, 12);
+        QFont font = PlainFont(Family(label.face),
+                               label.face == Label::Face::Serif ? QFont::Serif : QFont::SansSerif);
         font.setPixelSize(kLayoutEm);
         painter.setFont(font);
         const QString text = QString::fromUtf8(label.text);

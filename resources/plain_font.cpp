@@ -4,13 +4,12 @@
 
 namespace figures {
 
-QFont PlainFont(const QString& family, QFont::StyleHint hint, double pointSize) {
+QFont PlainFont(const QString& family, QFont::StyleHint hint) {
     QFont font;
     font.setFamily(family);
     font.setFamilies(QStringList{family});
     font.setStyleName(QString());
     font.setStyleHint(hint, QFont::PreferDefault);
-    font.setPointSizeF(pointSize);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
     font.setStretch(QFont::AnyStretch); // the face's own width: a narrow face stays narrow
