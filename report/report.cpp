@@ -131,8 +131,9 @@ std::unique_ptr<QFileDevice> PdfFile(const QString& path) {
 bool Complete(QFileDevice& file) {
     if (auto* save = qobject_cast<QSaveFile*>(&file))
         return save->commit();
+    const bool flushed = file.flush();
     file.close();
-    return file.error() == QFileDevice::NoError;
+    return flushed && file.error() == QFileDevice::NoError;
 }
 
 // Each PDF is written by a writer of its own with the settings of the program's

@@ -1,5 +1,5 @@
 // The sketch figures rendered at their pixel size and read back pixel by pixel. Every
-// expected position is where the sketch of that road type places the element, in pixels
+// expected position is where the figure of that road type places the element, in pixels
 // from the figure's top-left corner, allowing 3 pixels either way; the sizes are the
 // figures' pixel sizes and their natural sizes at 96 pixels per inch.
 #include "app/runtime.h"
@@ -430,9 +430,9 @@ QPointF InkCentre(const QImage& image, const QRect& region) {
 }
 
 TEST(Figures, LabelsStandWhereTheSketchesPlaceThem) {
-    // Each label's centre as the sketch of its road type states it (a text block "at
-    // x 250-335, y 3-8" centres on its middle), searched for inside a box that holds
-    // that label and no line; a coordinate the sketch leaves open is not checked.
+    // Each label's centre where its figure puts it (a label over x 250-335, y 3-8
+    // centres on its middle), searched for inside a box that holds that label and no
+    // line; a coordinate the figure leaves free is not checked.
     constexpr double kOpen = -1;
     const struct {
         Sketch sketch;
