@@ -6,6 +6,8 @@
 
 #include <QPrinter>
 
+#include <initializer_list>
+#include <string>
 #include <utility>
 
 namespace app {
@@ -27,42 +29,68 @@ std::optional<figures::Sketch> VisibleSketch(const Form3& form3) {
     return std::nullopt;
 }
 
+std::string TextOf(const FormBase& form, const char* box) {
+    return form.Text(QString::fromLatin1(box)).toStdString();
+}
+
+// The first chosen option of a group, in the order of the form's layout; the
+// group's none-chosen value when no option is chosen.
+template <typename Option>
+Option ChosenOf(const FormBase& form, std::initializer_list<std::pair<const char*, Option>> group,
+                Option none) {
+    for (const auto& [button, option] : group)
+        if (form.Chosen(QString::fromLatin1(button)))
+            return option;
+    return none;
+}
+
 } // namespace
 
 report::ReportData GatherReportData() {
+    using design::Configuration;
+    using design::FlareOption;
+    using design::Shape;
+    using design::SlopeKind;
     report::ReportData d;
     const Form1& form1 = TheForm1();
-    d.txtPro = form1.Text(QStringLiteral("txtPro"));
-    d.Text1 = form1.Text(QStringLiteral("Text1"));
-    d.Text2 = form1.Text(QStringLiteral("Text2"));
-    d.Text3 = form1.Text(QStringLiteral("Text3"));
-    d.Text6 = form1.Text(QStringLiteral("Text6"));
-    d.Text4 = form1.Text(QStringLiteral("Text4"));
-    d.Text5 = form1.Text(QStringLiteral("Text5"));
-    d.Text7 = form1.Text(QStringLiteral("Text7"));
-    d.txtRad = form1.Text(QStringLiteral("txtRad"));
-    d.optFore = form1.Chosen(QStringLiteral("optFore"));
-    d.optBack = form1.Chosen(QStringLiteral("optBack"));
-    d.optLane1 = form1.Chosen(QStringLiteral("optLane1"));
-    d.optLane2 = form1.Chosen(QStringLiteral("optLane2"));
-    d.optStr = form1.Chosen(QStringLiteral("optStr"));
-    d.optCur = form1.Chosen(QStringLiteral("optCur"));
-    d.Flare2 = form1.Chosen(QStringLiteral("Flare2"));
-    d.Flare3 = form1.Chosen(QStringLiteral("Flare3"));
-    d.Flare4 = form1.Chosen(QStringLiteral("Flare4"));
+    d.projectNumber = TextOf(form1, "txtPro");
+    design::RoadSection& road = d.road;
+    road.trafficVolume = TextOf(form1, "Text1");
+    road.designSpeed = TextOf(form1, "Text2");
+    road.slopeHorizontal = TextOf(form1, "Text3");
+    road.slopeVertical = TextOf(form1, "Text6");
+    road.transition = TextOf(form1, "Text4");
+    road.barrierOffset = TextOf(form1, "Text5");
+    road.laneWidth = TextOf(form1, "Text7");
+    road.radius = TextOf(form1, "txtRad");
+    road.slope =
+        ChosenOf(form1, {{"optFore", SlopeKind::Foreslope}, {"optBack", SlopeKind::Backslope}},
+                 SlopeKind::NoneChosen);
+    road.configuration = ChosenOf(
+        form1,
+        {{"optLane1", Configuration::TwoLaneTwoWay}, {"optLane2", Configuration::MultilaneDivided}},
+        Configuration::NoneChosen);
+    road.shape = ChosenOf(form1, {{"optStr", Shape::Straight}, {"optCur", Shape::Curved}},
+                          Shape::NoneChosen);
+    road.flare = ChosenOf(form1,
+                          {{"Flare2", FlareOption::Anchored},
+                           {"Flare3", FlareOption::Unanchored},
+                           {"Flare4", FlareOption::NoFlare}},
+                          FlareOption::NoneChosen);
 
     const Form2& form2 = TheForm2();
-    d.txtFlare = form2.Text(QStringLiteral("txtFlare"));
-    d.txtLR = form2.Text(QStringLiteral("txtLR"));
-    d.txtLamin = form2.Text(QStringLiteral("txtLamin"));
-    d.txtLamax = form2.Text(QStringLiteral("txtLamax"));
-    d.txtLa = form2.Text(QStringLiteral("txtLa"));
-    d.txtLWA = form2.Text(QStringLiteral("txtLWA"));
+    design::DesignParameters& parameters = d.parameters;
+    parameters.flareRate = TextOf(form2, "txtFlare");
+    parameters.runoutLength = TextOf(form2, "txtLR");
+    parameters.lateralExtentMin = TextOf(form2, "txtLamin");
+    parameters.lateralExtentMax = TextOf(form2, "txtLamax");
+    parameters.lateralExtent = TextOf(form2, "txtLa");
+    parameters.workArea = TextOf(form2, "txtLWA");
 
     const Form3& form3 = TheForm3();
-    d.txtKRV1 = form3.Text(QStringLiteral("txtKRV1"));
-    d.txtKRV2 = form3.Text(QStringLiteral("txtKRV2"));
-    d.txtLOBN = form3.Text(QStringLiteral("txtLOBN"));
+    d.lengths.adjacent = TextOf(form3, "txtKRV1");
+    d.lengths.opposing = TextOf(form3, "txtKRV2");
+    d.lengths.total = TextOf(form3, "txtLOBN");
     d.sketch = VisibleSketch(form3);
     return d;
 }

@@ -4,51 +4,37 @@
 #include <QPainter>
 #include <QString>
 
-#include <initializer_list>
-
 #include "resources/figures.h"
 
 namespace report {
 
 // The printed page as the report addresses it: millimetres from the top-left
-// corner of the printable area, x to the right and y downwards, with a text
-// cursor whose y is the top of the line. The painter must be active on the
-// printer (or any paint device) and keep its default coordinates.
+// corner of the printable area, x to the right and y downwards. The painter must
+// be active on the printer (or any paint device) and keep its default
+// coordinates. Every call places what it prints; the page keeps no cursor and
+// no font of its own.
 class Page {
 public:
     explicit Page(QPainter& painter);
 
-    // The page prints with this very font object: a later change of its bold
-    // applies to everything printed after it. The object must outlive the page.
-    void SetFont(QFont& font);
-    QFont& Font();
-
-    double CurrentX() const { return currentX_; }
-    double CurrentY() const { return currentY_; }
-    void SetCurrentX(double mm) { currentX_ = mm; }
-    void SetCurrentY(double mm) { currentY_ = mm; }
-
     // Width of the printable area, in millimetres.
-    double ScaleWidth() const;
+    double PrintableWidth() const;
 
-    // Width of `text` in the current font, in millimetres.
-    double TextWidth(const QString& text) const;
+    // Prints `text` in `font` from x, with the top of its line at y.
+    void Text(double x, double y, const QString& text, const QFont& font);
 
-    // Prints the items back to back from the cursor, then moves the cursor to
-    // the left edge of the next line. With no items it only ends the line.
-    void Print(std::initializer_list<QString> items);
+    // Prints `text` in `font` centred on the printable width, the top of its line at y.
+    void CentredText(double y, const QString& text, const QFont& font);
 
-    // Draws the sketch at its natural size with its top-left corner at (x, y) mm.
-    void PaintPicture(figures::Sketch sketch, double x, double y);
+    // Paints the sketch at its natural size with its top-left corner at (x, y). What
+    // falls outside the printable area is not printed.
+    void Figure(figures::Sketch sketch, double x, double y);
 
 private:
     double DotsPerMmX() const;
     double DotsPerMmY() const;
 
     QPainter& painter_;
-    QFont* font_ = nullptr;
-    double currentX_ = 0;
-    double currentY_ = 0;
 };
 
 } // namespace report

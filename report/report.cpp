@@ -1,10 +1,14 @@
 #include "report/report.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 
 #include "report/page.h"
+#include "resources/plain_font.h"
 
 #include <memory>
 
@@ -45,163 +49,196 @@ QString ReportFontFamily() {
 
 namespace {
 
+// Why a printer (not a PDF file) refused to start the job.
 PrintFailure StartFailure(const QPrinter& printer) {
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        return {PrintFailure::Cause::FileNotWritable, printer.outputFileName()};
     if (printer.printerName().isEmpty())
         return {PrintFailure::Cause::NoPrinter, {}};
     return {PrintFailure::Cause::PrinterNotReady, printer.printerName()};
 }
 
-QString Target(const QPrinter& printer) {
-    return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
-                                                         : printer.printerName();
+QString Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
 }
 
-// Qt's PDF writer does not report a failed write: a file cut short (a full disk)
-// lacks the end-of-file marker that closes every PDF.
-bool PdfComplete(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    constexpr qint64 kTail = 64;
-    if (file.size() > kTail)
-        file.seek(file.size() - kTail);
-    return file.read(kTail).contains("%%EOF");
-}
-
-// Qt's PDF writer stays broken after a failed write (its output stream keeps the
-// error), so each PDF is written by a printer of its own with the settings of the
-// program's printer: a full disk spoils that one print, not every later one.
-std::unique_ptr<QPrinter> PdfJob(const QPrinter& printer) {
-    auto job = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    job->setOutputFormat(QPrinter::PdfFormat);
-    job->setOutputFileName(printer.outputFileName());
-    job->setResolution(printer.resolution());
-    job->setPageLayout(printer.pageLayout());
-    job->setFullPage(printer.fullPage());
-    job->setColorMode(printer.colorMode());
-    job->setPdfVersion(printer.pdfVersion());
-    job->setDocName(printer.docName());
-    job->setCreator(printer.creator());
-    return job;
-}
-
-// The option lines: a group with no choice prints no line; the first choice wins.
-std::optional<QString> SlopeLine(const ReportData& d) {
-    if (d.optFore)
+std::optional<QString> SlopePhrase(design::SlopeKind slope) {
+    switch (slope) {
+    case design::SlopeKind::Foreslope:
         return QStringLiteral("Slope = ForeSlope");
-    if (d.optBack)
+    case design::SlopeKind::Backslope:
         return QStringLiteral("Slope = BackSlope");
+    case design::SlopeKind::NoneChosen:
+        break;
+    }
     return std::nullopt;
 }
 
-std::optional<QString> ConfigurationLine(const ReportData& d) {
-    if (d.optLane1)
+std::optional<QString> ConfigurationPhrase(design::Configuration configuration) {
+    switch (configuration) {
+    case design::Configuration::TwoLaneTwoWay:
         return QStringLiteral("Highway Config. = 2 Lane 2 Way");
-    if (d.optLane2)
+    case design::Configuration::MultilaneDivided:
         return QStringLiteral("Highway Config. = MultiLane Divided");
+    case design::Configuration::NoneChosen:
+        break;
+    }
     return std::nullopt;
 }
 
-std::optional<QString> FlareLine(const ReportData& d) {
-    if (d.Flare2)
+std::optional<QString> FlarePhrase(design::FlareOption flare) {
+    switch (flare) {
+    case design::FlareOption::Anchored:
         return QStringLiteral("Flare Rate Type = Anchored");
-    if (d.Flare3)
+    case design::FlareOption::Unanchored:
         return QStringLiteral("Flare Rate Type = Unanchored");
-    if (d.Flare4)
+    case design::FlareOption::NoFlare:
         return QStringLiteral("Flare Rate Type = No Flare");
+    case design::FlareOption::NoneChosen:
+        break;
+    }
     return std::nullopt;
 }
 
 constexpr int kPointSize = 12;
 
+QFont ReportFont(ReportLine::Weight weight) {
+    QFont font = figures::PlainFont(ReportFontFamily(), QFont::SansSerif);
+    font.setPointSize(kPointSize);
+    font.setBold(weight == ReportLine::Weight::Bold);
+    return font;
+}
+
+// The top-left corner of the figure, mm: the curved-highway sketch is the narrower
+// one and sits further in.
+QPointF FigureCorner(figures::Sketch sketch) {
+    return sketch == figures::Sketch::Curved ? QPointF(55, 170) : QPointF(10, 180);
+}
+
+// The file the page is written to. A new or regular file is written as a temporary
+// file beside it, which takes the chosen name only once the page is complete: a
+// print that fails leaves no new file, and an earlier report of that name as it
+// was. Anything else (a device, a pipe) has no name to take over and is written
+// in place.
+std::unique_ptr<QFileDevice> PdfFile(const QString& path) {
+    const QFileInfo existing(path);
+    if (existing.exists() && !existing.isFile())
+        return std::make_unique<QFile>(path);
+    auto file = std::make_unique<QSaveFile>(path);
+    file->setDirectWriteFallback(false);
+    return file;
+}
+
+// Puts the written page in place; false when any write failed (a full disk).
+bool Complete(QFileDevice& file) {
+    if (auto* save = qobject_cast<QSaveFile*>(&file))
+        return save->commit();
+    const bool flushed = file.flush();
+    file.close();
+    return flushed && file.error() == QFileDevice::NoError;
+}
+
+// Each PDF is written by a writer of its own with the settings of the program's
+// printer: Qt's PDF writer stays broken after a failed write, so a full disk
+// spoils that one print, not every later one.
+std::optional<PrintFailure> PrintPdf(const QPrinter& printer, const ReportData& data) {
+    const QString path = printer.outputFileName();
+    const std::unique_ptr<QFileDevice> file = PdfFile(path);
+    if (!file->open(QIODevice::WriteOnly))
+        return PrintFailure{PrintFailure::Cause::FileNotWritable, path};
+    QPdfWriter writer(file.get());
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    writer.setPdfVersion(printer.pdfVersion());
+    writer.setTitle(printer.docName());
+    writer.setCreator(printer.creator());
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return PrintFailure{PrintFailure::Cause::FileNotWritable, path};
+    LayOutPage(painter, data);
+    if (!painter.end() || !Complete(*file))
+        return PrintFailure{PrintFailure::Cause::PageNotFinished, path};
+    return std::nullopt;
+}
+
 } // namespace
 
-void LayOutPage(QPainter& painter, const ReportData& d) {
+std::vector<ReportLine> ReportLines(const ReportData& d) {
+    using Weight = ReportLine::Weight;
+    const design::RoadSection& road = d.road;
+    const design::DesignParameters& parameters = d.parameters;
+    // The project line and the input heading print bold, the inputs regular.
+    std::vector<ReportLine> lines = {
+        {20, 5, QStringLiteral("Project Number :  "), Text(d.projectNumber), {}, Weight::Bold},
+        {std::nullopt, 15, QStringLiteral("INPUT PARAMETERS"), {}, {}, Weight::Bold},
+        {20, 30, QStringLiteral("Traffic Volume = "), Text(road.trafficVolume),
+         QStringLiteral(" adt"), Weight::Regular},
+        {20, 37, QStringLiteral("Design Speed = "), Text(road.designSpeed), QStringLiteral(" Mph"),
+         Weight::Regular},
+        // H and V either side of the slash, each as its box holds it.
+        {20, 44, QStringLiteral("Roadside Slope = "),
+         Text(road.slopeHorizontal) + QLatin1Char('/') + Text(road.slopeVertical),
+         QStringLiteral(" (H/V)"), Weight::Regular},
+        {20, 51, QStringLiteral("Transition Length (L1) = "), Text(road.transition),
+         QStringLiteral(" ft"), Weight::Regular},
+        {20, 58, QStringLiteral("Barrier Offset (L2) = "), Text(road.barrierOffset),
+         QStringLiteral(" ft"), Weight::Regular},
+        {20, 65, QStringLiteral("Lane Width (L3) = "), Text(road.laneWidth), QStringLiteral(" ft"),
+         Weight::Regular},
+    };
+    // An option group with none chosen leaves its 7 mm band empty.
+    const auto option = [&lines](double y, const std::optional<QString>& phrase) {
+        if (phrase)
+            lines.push_back({20, y, *phrase, {}, {}, Weight::Regular});
+    };
+    option(72, SlopePhrase(road.slope));
+    option(79, ConfigurationPhrase(road.configuration));
+    if (road.shape == design::Shape::Straight)
+        option(86, QStringLiteral("Highway Type = Straight"));
+    else if (road.shape == design::Shape::Curved)
+        lines.push_back({20, 86, QStringLiteral("Highway Type = Curved  (Radius = "),
+                         Text(road.radius), QStringLiteral(" ft)"), Weight::Regular});
+    option(93, FlarePhrase(road.flare));
+
+    // The output heading and every result print bold.
+    const std::vector<ReportLine> outputs = {
+        {std::nullopt, 100, QStringLiteral("OUTPUT PARAMETERS"), {}, {}, Weight::Bold},
+        {20, 107, QStringLiteral("Flare Rate = "), Text(parameters.flareRate),
+         QStringLiteral("/ 1"), Weight::Bold},
+        {20, 114, QStringLiteral("Runout Length (LR)= "), Text(parameters.runoutLength),
+         QStringLiteral(" ft"), Weight::Bold},
+        {20, 121, QStringLiteral("The Min. Lateral Extent of Area of Concern (LAmin) = "),
+         Text(parameters.lateralExtentMin), QStringLiteral(" ft"), Weight::Bold},
+        {20, 128, QStringLiteral("The Max. Lateral Extent of Area of Concern (LAmax) = "),
+         Text(parameters.lateralExtentMax), QStringLiteral(" ft"), Weight::Bold},
+        {20, 135, QStringLiteral("The Lateral Extent of Area of Concern Chosen (LA) = "),
+         Text(parameters.lateralExtent), QStringLiteral(" ft"), Weight::Bold},
+        {20, 142, QStringLiteral("The Length of Work Area = "), Text(parameters.workArea),
+         QStringLiteral(" ft"), Weight::Bold},
+        {20, 149, QStringLiteral("Length of Need for Adjacent Traffic (Xa) = "),
+         Text(d.lengths.adjacent), QStringLiteral(" ft"), Weight::Bold},
+        {20, 156, QStringLiteral("Length of Need for Opposing Traffic (Xo)= "),
+         Text(d.lengths.opposing), QStringLiteral(" ft"), Weight::Bold},
+        {20, 163, QStringLiteral("Total Length of Barrier Needed (KRV) = "), Text(d.lengths.total),
+         QStringLiteral(" ft"), Weight::Bold},
+    };
+    lines.insert(lines.end(), outputs.begin(), outputs.end());
+    return lines;
+}
+
+void LayOutPage(QPainter& painter, const ReportData& data) {
     Page page(painter);
-    QFont font(ReportFontFamily());
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(kPointSize);
-    font.setBold(true);
-    page.SetFont(font);
-
-    // Each line sets its own place, so the page never drifts with the font's line height.
-    const auto line = [&page](double x, double y, std::initializer_list<QString> items) {
-        page.SetCurrentX(x);
-        page.SetCurrentY(y);
-        page.Font().setPointSize(kPointSize);
-        page.Print(items);
-    };
-    const auto heading = [&page](double y, const QString& text) {
-        page.SetCurrentX((page.ScaleWidth() - page.TextWidth(text)) / 2);
-        page.SetCurrentY(y);
-        page.Print({text});
-    };
-
-    page.SetCurrentX(20);
-    page.SetCurrentY(5);
-    page.Print({QStringLiteral("Project Number :  "), d.txtPro});
-    page.Print({});
-    heading(15, QStringLiteral("INPUT PARAMETERS"));
-
-    // The inputs print regular; the project line, the headings and the results bold.
-    page.SetCurrentX(20);
-    page.SetCurrentY(30);
-    page.Font().setPointSize(kPointSize);
-    font.setBold(false);
-    page.Print({QStringLiteral("Traffic Volume = "), d.Text1, QStringLiteral(" adt")});
-    line(20, 37, {QStringLiteral("Design Speed = "), d.Text2, QStringLiteral(" Mph")});
-    line(20, 44,
-         {QStringLiteral("Roadside Slope = "), d.Text3, QStringLiteral("/"), d.Text6,
-          QStringLiteral(" (H/V)")});
-    line(20, 51, {QStringLiteral("Transition Length (L1) = "), d.Text4, QStringLiteral(" ft")});
-    line(20, 58, {QStringLiteral("Barrier Offset (L2) = "), d.Text5, QStringLiteral(" ft")});
-    line(20, 65, {QStringLiteral("Lane Width (L3) = "), d.Text7, QStringLiteral(" ft")});
-    if (const auto text = SlopeLine(d))
-        line(20, 72, {*text});
-    if (const auto text = ConfigurationLine(d))
-        line(20, 79, {*text});
-    if (d.optStr)
-        line(20, 86, {QStringLiteral("Highway Type = Straight")});
-    else if (d.optCur)
-        line(20, 86,
-             {QStringLiteral("Highway Type = Curved"), QStringLiteral("  (Radius = "), d.txtRad,
-              QStringLiteral(" ft)")});
-    if (const auto text = FlareLine(d))
-        line(20, 93, {*text});
-    page.Print({});
-    page.Print({});
-
-    font.setBold(true);
-    heading(100, QStringLiteral("OUTPUT PARAMETERS"));
-    page.Print({});
-    line(20, 107, {QStringLiteral("Flare Rate = "), d.txtFlare, QStringLiteral("/ 1")});
-    line(20, 114, {QStringLiteral("Runout Length (LR)= "), d.txtLR, QStringLiteral(" ft")});
-    line(20, 121,
-         {QStringLiteral("The Min. Lateral Extent of Area of Concern (LAmin) = "), d.txtLamin,
-          QStringLiteral(" ft")});
-    line(20, 128,
-         {QStringLiteral("The Max. Lateral Extent of Area of Concern (LAmax) = "), d.txtLamax,
-          QStringLiteral(" ft")});
-    line(20, 135,
-         {QStringLiteral("The Lateral Extent of Area of Concern Chosen (LA) = "), d.txtLa,
-          QStringLiteral(" ft")});
-    line(20, 142, {QStringLiteral("The Length of Work Area = "), d.txtLWA, QStringLiteral(" ft")});
-    line(20, 149,
-         {QStringLiteral("Length of Need for Adjacent Traffic (Xa) = "), d.txtKRV1,
-          QStringLiteral(" ft")});
-    line(20, 156,
-         {QStringLiteral("Length of Need for Opposing Traffic (Xo)= "), d.txtKRV2,
-          QStringLiteral(" ft")});
-    line(20, 163,
-         {QStringLiteral("Total Length of Barrier Needed (KRV) = "), d.txtLOBN,
-          QStringLiteral(" ft")});
-
-    if (d.sketch) {
-        // The curved-highway sketch is the narrower one and sits further in.
-        const bool curved = *d.sketch == figures::Sketch::Curved;
-        page.PaintPicture(*d.sketch, curved ? 55 : 10, curved ? 170 : 180);
+    const QFont regular = ReportFont(ReportLine::Weight::Regular);
+    const QFont bold = ReportFont(ReportLine::Weight::Bold);
+    for (const ReportLine& line : ReportLines(data)) {
+        const QString text = line.label + line.value + line.suffix;
+        const QFont& font = line.weight == ReportLine::Weight::Bold ? bold : regular;
+        if (line.x)
+            page.Text(*line.x, line.y, text, font);
+        else
+            page.CentredText(line.y, text, font);
+    }
+    if (data.sketch) {
+        const QPointF corner = FigureCorner(*data.sketch);
+        page.Figure(*data.sketch, corner.x(), corner.y());
     }
 }
 
@@ -221,15 +258,14 @@ std::optional<PrintFailure> PrintReport(QPrinter& printer, PrinterDialog& dialog
     if (!printer.isValid() ||
         (printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty()))
         return PrintFailure{PrintFailure::Cause::NoPrinter, {}};
-    const bool pdf = printer.outputFormat() == QPrinter::PdfFormat;
-    const std::unique_ptr<QPrinter> pdfJob = pdf ? PdfJob(printer) : nullptr;
-    QPrinter& job = pdf ? *pdfJob : printer;
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return PrintPdf(printer, data);
     QPainter painter;
-    if (!painter.begin(&job))
+    if (!painter.begin(&printer))
         return StartFailure(printer);
     LayOutPage(painter, data);
-    if (!painter.end() || (pdf && !PdfComplete(printer.outputFileName())))
-        return PrintFailure{PrintFailure::Cause::PageNotFinished, Target(printer)};
+    if (!painter.end())
+        return PrintFailure{PrintFailure::Cause::PageNotFinished, printer.printerName()};
     return std::nullopt;
 }
 

@@ -4,7 +4,10 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "design/inputs.h"
 #include "report/printer_dialog.h"
 #include "resources/figures.h"
 
@@ -12,24 +15,30 @@ class QPrinter;
 
 namespace report {
 
-// What the report reads from the three forms, taken when "Print" is pressed.
-// Texts are printed exactly as the boxes hold them; the options are printed as
-// fixed phrases.
+// What the report prints, taken from the three forms when "Print" is pressed.
+// Texts are printed exactly as the boxes hold them (UTF-8); the options are
+// printed as fixed phrases, and an option group with none chosen prints no line.
 struct ReportData {
-    // Form1
-    QString txtPro, Text1, Text2, Text3, Text6, Text4, Text5, Text7, txtRad;
-    bool optFore = false, optBack = false;               // slope kind
-    bool optLane1 = false, optLane2 = false;             // highway configuration
-    bool optStr = false, optCur = false;                 // highway shape
-    bool Flare2 = false, Flare3 = false, Flare4 = false; // anchored, unanchored, no flare rate
-    // Form2
-    QString txtFlare, txtLR, txtLamin, txtLamax, txtLa, txtLWA;
-    // Form3
-    QString txtKRV1, txtKRV2, txtLOBN;
-    // The first visible of Picture3, Picture4, Picture5; none when "Sketch Figure" was never
-    // pressed.
+    std::string projectNumber;
+    design::RoadSection road;            // the input form
+    design::DesignParameters parameters; // the parameters form
+    design::FinalLengths lengths;        // the output form
+    // The figure the output form shows; none when "Sketch Figure" was never pressed.
     std::optional<figures::Sketch> sketch;
 };
+
+// One line of the page: label, value and suffix printed back to back, with
+// nothing between them, in the line's weight.
+struct ReportLine {
+    enum class Weight { Regular, Bold };
+    std::optional<double> x; // mm from the left of the printable area; none: centred on it
+    double y;                // mm, the top of the line
+    QString label, value, suffix;
+    Weight weight;
+};
+
+// The page's lines, top to bottom: the project number, the inputs, the outputs.
+std::vector<ReportLine> ReportLines(const ReportData& data);
 
 // Why a print was abandoned; `target` names the printer or the PDF file.
 struct PrintFailure {
@@ -56,7 +65,8 @@ std::optional<PrintFailure> PrintReport(QPrinter& printer, PrinterDialog& dialog
                                         const ReportData& data);
 
 // Lays out the report page with `painter`, which is active on the printer or
-// any other paint device and keeps that device's own coordinates.
+// any other paint device and keeps that device's own coordinates: the lines,
+// then the figure.
 void LayOutPage(QPainter& painter, const ReportData& data);
 
 } // namespace report

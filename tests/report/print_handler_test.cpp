@@ -1,7 +1,9 @@
 #include "app/forms.h"
 #include "app/print_handler.h"
 #include "app/runtime.h"
+#include "tests/report/answering_dialog.h"
 #include "tests/report/pdf_reader.h"
+#include "tests/report/sample_design.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,28 +20,12 @@
 #include <cmath>
 
 using report::DialogAnswer;
+using report_test::AnsweringDialog;
 using report_test::Lines;
 using report_test::ReadPdf;
 using report_test::TextLine;
 
 namespace {
-
-// Answers the printer dialog as a designer would: "Print to File (PDF)" and OK,
-// or Cancel.
-class AnsweringDialog : public report::PrinterDialog {
-public:
-    DialogAnswer Ask(QPrinter& printer) override {
-        ++asked;
-        if (cancel)
-            return {DialogAnswer::Outcome::Cancelled, QPageLayout::Portrait};
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        return {DialogAnswer::Outcome::Accepted, QPageLayout::Portrait};
-    }
-    QString file;
-    bool cancel = false;
-    int asked = 0;
-};
 
 class PrintHandlerTest : public ::testing::Test {
 protected:
@@ -65,12 +51,12 @@ protected:
         app::UnloadAllForms();
     }
 
-    static void Type(app::FormBase& form, const char* box, const char* text) {
+    static void Type(app::FormBase& form, const char* box, const std::string& text) {
         auto* edit = form.Control<QLineEdit>(QString::fromLatin1(box));
         ASSERT_NE(edit, nullptr) << box;
         edit->setFocus();
         edit->selectAll();
-        edit->insert(QString::fromUtf8(text));
+        edit->insert(QString::fromStdString(text));
     }
     static void Click(app::FormBase& form, const char* name) {
         auto* button = form.Control<QAbstractButton>(QString::fromLatin1(name));
@@ -80,29 +66,35 @@ protected:
 
     // The straight worked example typed into the three forms, and its figure shown.
     void FillStraightDesign() {
+        const report::ReportData example = report_test::WorkedExample();
+        const design::RoadSection& road = example.road;
         app::Form1& form1 = app::TheForm1();
-        for (const auto& [box, text] : {std::pair{"txtPro", "P-17 North"},
-                                        {"Text1", "5000"},
-                                        {"Text2", "60"},
-                                        {"Text3", "10"},
-                                        {"Text6", "1"},
-                                        {"Text4", "50"},
-                                        {"Text5", "8"},
-                                        {"Text7", "12"}})
+        for (const auto& [box, text] : {std::pair{"txtPro", example.projectNumber},
+                                        {"Text1", road.trafficVolume},
+                                        {"Text2", road.designSpeed},
+                                        {"Text3", road.slopeHorizontal},
+                                        {"Text6", road.slopeVertical},
+                                        {"Text4", road.transition},
+                                        {"Text5", road.barrierOffset},
+                                        {"Text7", road.laneWidth},
+                                        {"txtRad", road.radius}})
             Type(form1, box, text);
+        // Foreslope, 2 lane 2 way, straight, anchored.
         for (const char* option : {"optFore", "optLane1", "optStr", "Flare2"})
             Click(form1, option);
+        const design::DesignParameters& parameters = example.parameters;
         app::Form2& form2 = app::TheForm2();
-        for (const auto& [box, text] : {std::pair{"txtFlare", "17.31624"},
-                                        {"txtLR", "400"},
-                                        {"txtLamin", "26"},
-                                        {"txtLamax", "30"},
-                                        {"txtLa", "28"},
-                                        {"txtLWA", "300"}})
+        for (const auto& [box, text] : {std::pair{"txtFlare", parameters.flareRate},
+                                        {"txtLR", parameters.runoutLength},
+                                        {"txtLamin", parameters.lateralExtentMin},
+                                        {"txtLamax", parameters.lateralExtentMax},
+                                        {"txtLa", parameters.lateralExtent},
+                                        {"txtLWA", parameters.workArea}})
             Type(form2, box, text);
         app::Form3& form3 = app::TheForm3();
-        for (const auto& [box, text] :
-             {std::pair{"txtKRV1", "179"}, {"txtKRV2", "145"}, {"txtLOBN", "624"}})
+        for (const auto& [box, text] : {std::pair{"txtKRV1", example.lengths.adjacent},
+                                        {"txtKRV2", example.lengths.opposing},
+                                        {"txtLOBN", example.lengths.total}})
             Type(form3, box, text);
         Click(form3, "cmdSketch");
     }
@@ -127,8 +119,11 @@ TEST_F(PrintHandlerTest, PrintPutsWhatTheFormsHoldOnThePage) {
     const auto pages = ReadPdf(dialog.file);
     ASSERT_EQ(pages.size(), 1u);
     const QMarginsF margins = app::ReportPrinter().pageLayout().margins(QPageLayout::Millimeter);
+    // The report's lines stand above the figure, which starts at 180 mm.
     std::vector<QString> texts;
     for (const TextLine& line : Lines(pages[0])) {
+        if (line.top > margins.top() + 175)
+            continue;
         texts.push_back(line.text);
         if (line.text.startsWith(QStringLiteral("Traffic Volume"))) {
             EXPECT_NEAR(line.left - margins.left(), 20, 0.6);
@@ -136,9 +131,9 @@ TEST_F(PrintHandlerTest, PrintPutsWhatTheFormsHoldOnThePage) {
     }
     // The lines that carry a box of each form, and an option line of Form1.
     for (const char* expected :
-         {"Project Number : P-17 North", "Traffic Volume = 5000 adt", "Roadside Slope = 10/1 (H/V)",
-          "Highway Config. = 2 Lane 2 Way", "Flare Rate = 17.31624/ 1",
-          "The Lateral Extent of Area of Concern Chosen (LA) = 28 ft",
+         {"Project Number : KRV-2024/17a", "Traffic Volume = 5000 adt",
+          "Roadside Slope = 10/1 (H/V)", "Highway Config. = 2 Lane 2 Way",
+          "Flare Rate = 17.31624/ 1", "The Lateral Extent of Area of Concern Chosen (LA) = 28 ft",
           "Total Length of Barrier Needed (KRV) = 624 ft"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), QString::fromUtf8(expected)), texts.end())
             << expected;
@@ -168,15 +163,56 @@ TEST_F(PrintHandlerTest, ReportReadsTheShownFigureAndFreshFormsOfClosedOnes) {
     app::TheForm1().show();
     app::TheForm1().close();
     const report::ReportData data = app::GatherReportData();
-    EXPECT_TRUE(data.Text1.isEmpty());
-    EXPECT_FALSE(data.optFore || data.optBack || data.optLane1 || data.optLane2 || data.optStr ||
-                 data.optCur || data.Flare2 || data.Flare3 || data.Flare4);
-    EXPECT_EQ(data.txtLa, QStringLiteral("28")) << "Form2 stays as typed";
+    EXPECT_TRUE(data.road.trafficVolume.empty());
+    EXPECT_EQ(data.road.slope, design::SlopeKind::NoneChosen);
+    EXPECT_EQ(data.road.configuration, design::Configuration::NoneChosen);
+    EXPECT_EQ(data.road.shape, design::Shape::NoneChosen);
+    EXPECT_EQ(data.road.flare, design::FlareOption::NoneChosen);
+    EXPECT_EQ(data.parameters.lateralExtent, "28") << "Form2 stays as typed";
+}
+
+// Every box reaches the report as typed and every option as the choice of its
+// group: the worked example typed in comes back whole.
+TEST_F(PrintHandlerTest, ReportReadsEveryBoxAndOptionOfTheForms) {
+    FillStraightDesign();
+    const report::ReportData expected = report_test::WorkedExample();
+    const report::ReportData data = app::GatherReportData();
+    EXPECT_EQ(data.projectNumber, expected.projectNumber);
+    const auto roadFields = [](const design::RoadSection& r) {
+        return std::vector<std::string>{r.trafficVolume, r.designSpeed, r.slopeHorizontal,
+                                        r.slopeVertical, r.transition,  r.barrierOffset,
+                                        r.laneWidth,     r.radius};
+    };
+    EXPECT_EQ(roadFields(data.road), roadFields(expected.road));
+    const auto parameterFields = [](const design::DesignParameters& p) {
+        return std::vector<std::string>{p.flareRate,        p.runoutLength,  p.lateralExtentMin,
+                                        p.lateralExtentMax, p.lateralExtent, p.workArea};
+    };
+    EXPECT_EQ(parameterFields(data.parameters), parameterFields(expected.parameters));
+    EXPECT_EQ(data.lengths.adjacent, expected.lengths.adjacent);
+    EXPECT_EQ(data.lengths.opposing, expected.lengths.opposing);
+    EXPECT_EQ(data.lengths.total, expected.lengths.total);
+
+    // Each other option of a group, chosen in its place.
+    using design::Configuration;
+    using design::FlareOption;
+    using design::Shape;
+    using design::SlopeKind;
+    Click(app::TheForm1(), "optBack");
+    EXPECT_EQ(app::GatherReportData().road.slope, SlopeKind::Backslope);
+    Click(app::TheForm1(), "optLane2");
+    EXPECT_EQ(app::GatherReportData().road.configuration, Configuration::MultilaneDivided);
+    Click(app::TheForm1(), "Flare3");
+    EXPECT_EQ(app::GatherReportData().road.flare, FlareOption::Unanchored);
+    Click(app::TheForm1(), "Flare4");
+    EXPECT_EQ(app::GatherReportData().road.flare, FlareOption::NoFlare);
+    Click(app::TheForm1(), "optCur"); // "Curved" explains itself in a message, collected here
+    EXPECT_EQ(app::GatherReportData().road.shape, Shape::Curved);
 }
 
 TEST_F(PrintHandlerTest, CancelPrintsNothingAndSaysNothing) {
     FillStraightDesign();
-    dialog.cancel = true;
+    dialog.answer = {DialogAnswer::Outcome::Cancelled, QPageLayout::Portrait};
     Click(app::TheForm3(), "cmdPrinter");
     EXPECT_EQ(dialog.asked, 1);
     EXPECT_FALSE(QFile::exists(dialog.file));

@@ -1,7 +1,9 @@
 // Prints the report of the straight worked example to a PDF, for a person to look
 // at: report_sample OUT.pdf [twolane|multilane|curved|none] [landscape]
 // then, for instance, pdftoppm -png -r 80 OUT.pdf page
+#include "app/runtime.h"
 #include "report/report.h"
+#include "tests/report/answering_dialog.h"
 #include "tests/report/sample_design.h"
 
 #include <QApplication>
@@ -9,29 +11,11 @@
 
 #include <cstdio>
 
-namespace {
-
-class ToFile : public report::PrinterDialog {
-public:
-    ToFile(QString file, QPageLayout::Orientation orientation)
-        : file_(std::move(file)), orientation_(orientation) {}
-    report::DialogAnswer Ask(QPrinter& printer) override {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file_);
-        return {report::DialogAnswer::Outcome::Accepted, orientation_};
-    }
-
-private:
-    QString file_;
-    QPageLayout::Orientation orientation_;
-};
-
-} // namespace
-
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    app::InitApplication(app); // the page as the program prints it
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr,
@@ -40,17 +24,21 @@ int main(int argc, char** argv) {
     }
     report::ReportData data = report_test::WorkedExample();
     const QString sketch = args.value(2, QStringLiteral("twolane"));
-    if (sketch == QLatin1String("twolane"))
+    if (sketch == QLatin1String("twolane")) {
         data.sketch = figures::Sketch::StraightTwoLane;
-    else if (sketch == QLatin1String("multilane"))
-        data.sketch = figures::Sketch::StraightMultilane, data.optLane1 = false,
-        data.optLane2 = true;
-    else if (sketch == QLatin1String("curved"))
-        data.sketch = figures::Sketch::Curved, data.optStr = false, data.optCur = true;
+    } else if (sketch == QLatin1String("multilane")) {
+        data.sketch = figures::Sketch::StraightMultilane;
+        data.road.configuration = design::Configuration::MultilaneDivided;
+    } else if (sketch == QLatin1String("curved")) {
+        data.sketch = figures::Sketch::Curved;
+        data.road.shape = design::Shape::Curved;
+    }
     const bool landscape = args.value(3) == QLatin1String("landscape");
 
     QPrinter printer(QPrinter::HighResolution);
-    ToFile dialog(args[1], landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    report_test::AnsweringDialog dialog(
+        args[1], {report::DialogAnswer::Outcome::Accepted,
+                  landscape ? QPageLayout::Landscape : QPageLayout::Portrait});
     if (const auto failure = report::PrintReport(printer, dialog, data)) {
         std::fprintf(stderr, "%s\n", qPrintable(report::FailureMessage(*failure)));
         return 1;

@@ -1,12 +1,15 @@
-#include "report/page.h"
+#include "app/runtime.h"
 #include "report/printer_dialog.h"
 #include "report/report.h"
+#include "tests/report/answering_dialog.h"
 #include "tests/report/pdf_reader.h"
 #include "tests/report/sample_design.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -15,12 +18,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <optional>
+
+#include <sys/resource.h>
 
 using report::DialogAnswer;
 using report::PrintFailure;
 using report::ReportData;
+using report_test::AnsweringDialog;
 using report_test::Lines;
 using report_test::ReadPdf;
 using report_test::TextLine;
@@ -32,27 +40,6 @@ namespace {
 // the wrong corner, or centred on the sheet instead of the printable width, shows.
 constexpr double kLeftMargin = 12, kTopMargin = 8, kRightMargin = 6, kBottomMargin = 10;
 constexpr double kTolerance = 0.6; // mm: a misplaced line is off by whole millimetres
-
-// Answers as a designer would: "Print to File (PDF)" with `file`, or a cancel, or
-// a dialog that could not be shown. Like the platform dialog it reports the
-// orientation chosen; it leaves applying it to the report.
-class AnsweringDialog : public report::PrinterDialog {
-public:
-    AnsweringDialog(DialogAnswer answer, QString file) : answer_(answer), file_(std::move(file)) {}
-    DialogAnswer Ask(QPrinter& printer) override {
-        ++asked;
-        if (answer_.outcome == DialogAnswer::Outcome::Accepted) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(file_);
-        }
-        return answer_;
-    }
-    int asked = 0;
-
-private:
-    DialogAnswer answer_;
-    QString file_;
-};
 
 DialogAnswer Accepted(QPageLayout::Orientation orientation = QPageLayout::Portrait) {
     return {DialogAnswer::Outcome::Accepted, orientation};
@@ -76,7 +63,7 @@ protected:
         const QString file = File(QStringLiteral("report%1.pdf").arg(++prints_));
         QPrinter printer(QPrinter::HighResolution);
         SetUpSheet(printer, QPageLayout::Portrait);
-        AnsweringDialog dialog(Accepted(orientation), file);
+        AnsweringDialog dialog(file, Accepted(orientation));
         const auto result = report::PrintReport(printer, dialog, data);
         if (failure)
             *failure = result;
@@ -117,13 +104,15 @@ private:
     int prints_ = 0;
 };
 
-// The report font as the page sets it, for widths in millimetres on a PDF sheet.
+// Widths in millimetres on a PDF sheet of the report's face at 12 points and
+// normal letter spacing, whatever the application's font.
 double WidthMm(const QString& text, bool bold) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     QFont font(report::ReportFontFamily());
     font.setPointSize(12);
     font.setBold(bold);
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
     return QFontMetricsF(font, &printer).horizontalAdvance(text) / printer.logicalDpiX() * 25.4;
 }
 
@@ -133,8 +122,8 @@ struct Expected {
     double y;         // mm, top of the line
 };
 
-// The page of the straight worked example: the layout's table, line by line,
-// each label joined with the text of its box and its suffix.
+// The page of the straight worked example, line by line: each label joined with
+// the text of its box and its suffix, at its place in millimetres.
 constexpr Expected kWorkedExamplePage[] = {
     {"Project Number : KRV-2024/17a", 20, 5},
     {"INPUT PARAMETERS", -1, 15},
@@ -221,11 +210,15 @@ TEST_F(ReportTest, LandscapeMovesOnlyTheHeadings) {
                kLandscapePrintableWidth);
 }
 
-// Lines 9 to 12 print the first chosen option of their group, or nothing.
-TEST_F(ReportTest, OptionLinesShowTheFirstChoiceOrAreLeftOut) {
+// Lines 9 to 12 print the chosen option of their group, or nothing.
+TEST_F(ReportTest, OptionLinesShowTheChoiceOrAreLeftOut) {
+    using design::Configuration;
+    using design::FlareOption;
+    using design::Shape;
+    using design::SlopeKind;
     struct Case {
         const char* name;
-        void (*choose)(ReportData&);
+        void (*choose)(design::RoadSection&);
         const char* slope;         // line 9 at 72 mm; nullptr: missing
         const char* configuration; // line 10 at 79 mm
         const char* type;          // line 11 at 86 mm
@@ -233,34 +226,34 @@ TEST_F(ReportTest, OptionLinesShowTheFirstChoiceOrAreLeftOut) {
     };
     const Case cases[] = {
         {"no choice in any group",
-         [](ReportData& d) { d.optFore = d.optLane1 = d.optStr = d.Flare2 = false; }, nullptr,
-         nullptr, nullptr, nullptr},
+         [](design::RoadSection& r) {
+             r.slope = SlopeKind::NoneChosen, r.configuration = Configuration::NoneChosen;
+             r.shape = Shape::NoneChosen, r.flare = FlareOption::NoneChosen;
+         },
+         nullptr, nullptr, nullptr, nullptr},
         {"backslope, multilane, unanchored",
-         [](ReportData& d) {
-             d.optFore = false, d.optBack = true, d.optLane1 = false, d.optLane2 = true;
-             d.Flare2 = false, d.Flare3 = true;
+         [](design::RoadSection& r) {
+             r.slope = SlopeKind::Backslope, r.configuration = Configuration::MultilaneDivided;
+             r.flare = FlareOption::Unanchored;
          },
          "Slope = BackSlope", "Highway Config. = MultiLane Divided", "Highway Type = Straight",
          "Flare Rate Type = Unanchored"},
         {"no flare rate, slope group empty",
-         [](ReportData& d) { d.optFore = false, d.Flare2 = false, d.Flare4 = true; }, nullptr,
-         "Highway Config. = 2 Lane 2 Way", "Highway Type = Straight", "Flare Rate Type = No Flare"},
+         [](design::RoadSection& r) {
+             r.slope = SlopeKind::NoneChosen, r.flare = FlareOption::NoFlare;
+         },
+         nullptr, "Highway Config. = 2 Lane 2 Way", "Highway Type = Straight",
+         "Flare Rate Type = No Flare"},
         {"configuration and type groups empty",
-         [](ReportData& d) { d.optLane1 = false, d.optStr = false; }, "Slope = ForeSlope", nullptr,
-         nullptr, "Flare Rate Type = Anchored"},
-        {"two options of a group both set: the first in the layout wins",
-         [](ReportData& d) { d.optBack = d.optLane2 = d.optCur = d.Flare3 = d.Flare4 = true; },
-         "Slope = ForeSlope", "Highway Config. = 2 Lane 2 Way", "Highway Type = Straight",
-         "Flare Rate Type = Anchored"},
-        {"unanchored before no flare",
-         [](ReportData& d) { d.Flare2 = false, d.Flare3 = d.Flare4 = true; }, "Slope = ForeSlope",
-         "Highway Config. = 2 Lane 2 Way", "Highway Type = Straight",
-         "Flare Rate Type = Unanchored"},
+         [](design::RoadSection& r) {
+             r.configuration = Configuration::NoneChosen, r.shape = Shape::NoneChosen;
+         },
+         "Slope = ForeSlope", nullptr, nullptr, "Flare Rate Type = Anchored"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ReportData data = WorkedExample();
-        c.choose(data);
+        c.choose(data.road);
         const auto lines = PrintedLines(Print(data));
         const std::pair<double, const char*> optionLines[] = {
             {72, c.slope}, {79, c.configuration}, {86, c.type}, {93, c.flare}};
@@ -286,9 +279,8 @@ TEST_F(ReportTest, OptionLinesShowTheFirstChoiceOrAreLeftOut) {
 
 TEST_F(ReportTest, CurvedHighwayPrintsItsRadiusAStraightOneDoesNot) {
     ReportData curved = WorkedExample();
-    curved.optStr = false;
-    curved.optCur = true;
-    curved.txtRad = QStringLiteral("1000");
+    curved.road.shape = design::Shape::Curved;
+    curved.road.radius = "1000";
     auto lines = PrintedLines(Print(curved));
     const TextLine* line = LineAt(lines, 86);
     ASSERT_NE(line, nullptr);
@@ -307,14 +299,14 @@ TEST_F(ReportTest, CurvedHighwayPrintsItsRadiusAStraightOneDoesNot) {
 
 TEST_F(ReportTest, BoxesPrintAsTypedAndEmptyOnesLeaveNothingBetweenLabelAndSuffix) {
     ReportData data = WorkedExample();
-    data.txtPro.clear();
-    data.Text1.clear();
-    data.Text3.clear();
-    data.Text6.clear();
-    data.txtFlare = QStringLiteral("0");   // a curved highway or "No Flare rate"
-    data.Text2 = QStringLiteral("6O");     // a typing slip prints as typed
-    data.txtLR = QStringLiteral("0400.0"); // no number conversion
-    data.txtLOBN = QStringLiteral("-7");   // a negative result as it came
+    data.projectNumber.clear();
+    data.road.trafficVolume.clear();
+    data.road.slopeHorizontal.clear();
+    data.road.slopeVertical.clear();
+    data.parameters.flareRate = "0";         // a curved highway or "No Flare rate"
+    data.road.designSpeed = "6O";            // a typing slip prints as typed
+    data.parameters.runoutLength = "0400.0"; // no number conversion
+    data.lengths.total = "-7";               // a negative result as it came
     const auto lines = PrintedLines(Print(data));
     const auto textAt = [&](double y) {
         const TextLine* line = LineAt(lines, y);
@@ -360,25 +352,33 @@ TEST_F(ReportTest, ProjectLineHeadingsAndResultsAreBoldInputsRegular) {
                   std::abs(printed - (bold ? asRegular : asBold)))
             << "line " << number << " printed " << printed << " mm; bold " << asBold << ", regular "
             << asRegular;
+        // Every word at the face's own letter spacing: the forms' 95% would take half a
+        // millimetre and more off a word of the report.
+        for (const report_test::Word& word : lines[i].words)
+            EXPECT_NEAR(word.right - word.left, WidthMm(word.text, bold), 0.05)
+                << "line " << number << ", " << word.text.toStdString();
     }
 }
 
-// The figure's top-left corner and natural size in mm, from the layout and the
+constexpr int kDpi = 100; // for reading the page's ink
+
+// Each figure's top-left corner on the page and its natural size in mm, from the
 // figures' 96-pixels-per-inch sizes: 185.2 x 43.4, 187.3 x 47.9, 114.6 x 95.0.
+struct FigurePlace {
+    const char* name;
+    std::optional<figures::Sketch> sketch;
+    QRectF rectMm; // within the printable area
+};
+const FigurePlace kFigurePlaces[] = {
+    {"straight two-lane", figures::Sketch::StraightTwoLane, {10, 180, 185.2, 43.4}},
+    {"straight multilane", figures::Sketch::StraightMultilane, {10, 180, 187.3, 47.9}},
+    {"curved", figures::Sketch::Curved, {55, 170, 114.6, 95.0}},
+};
+
 TEST_F(ReportTest, SketchIsPaintedAtItsNaturalSizeAndPlace) {
-    constexpr int kDpi = 100;
-    struct Case {
-        const char* name;
-        std::optional<figures::Sketch> sketch;
-        QRectF rectMm; // within the printable area
-    };
-    const Case cases[] = {
-        {"straight two-lane", figures::Sketch::StraightTwoLane, {10, 180, 185.2, 43.4}},
-        {"straight multilane", figures::Sketch::StraightMultilane, {10, 180, 187.3, 47.9}},
-        {"curved", figures::Sketch::Curved, {55, 170, 114.6, 95.0}},
-        {"Sketch Figure never pressed", std::nullopt, {}},
-    };
-    for (const Case& c : cases) {
+    std::vector<FigurePlace> cases(std::begin(kFigurePlaces), std::end(kFigurePlaces));
+    cases.push_back({"Sketch Figure never pressed", std::nullopt, {}});
+    for (const FigurePlace& c : cases) {
         SCOPED_TRACE(c.name);
         ReportData data = WorkedExample();
         data.sketch = c.sketch;
@@ -407,12 +407,62 @@ TEST_F(ReportTest, SketchIsPaintedAtItsNaturalSizeAndPlace) {
     }
 }
 
+// The figure's lettering reaches the PDF as text, every letter of it within the
+// figure: a subset of its fonts rather than thousands of glyph outlines, so the
+// page stays small.
+TEST_F(ReportTest, FigureLetteringIsTextAndThePageStaysSmall) {
+    for (const FigurePlace& c : kFigurePlaces) {
+        SCOPED_TRACE(c.name);
+        ReportData data = WorkedExample();
+        data.sketch = c.sketch;
+        const QString file = Print(data);
+        EXPECT_LE(QFileInfo(file).size(), 100 * 1024);
+        const auto pages = ReadPdf(file);
+        ASSERT_EQ(pages.size(), 1u);
+        // The words below the last report line are the figure's; pdftotext may join a
+        // letter and its subscript into one word, so the letters are compared.
+        const QRectF figure = c.rectMm.translated(kLeftMargin, kTopMargin);
+        QString printed;
+        for (const report_test::Word& word : pages[0].words) {
+            if (word.top < kTopMargin + 168.5)
+                continue;
+            EXPECT_TRUE(figure.adjusted(-0.5, -0.5, 0.5, 0.5)
+                            .contains(QRectF(word.left, word.top, word.right - word.left,
+                                             word.bottom - word.top)))
+                << word.text.toStdString() << " outside the figure";
+            printed += word.text;
+        }
+        QString lettering;
+        for (const figures::Label& label : figures::Labels(*c.sketch))
+            lettering += QString::fromUtf8(label.text).remove(QLatin1Char(' '));
+        std::sort(printed.begin(), printed.end());
+        std::sort(lettering.begin(), lettering.end());
+        EXPECT_EQ(printed, lettering);
+    }
+}
+
+// On a landscape A4 sheet the curved figure reaches below the printable area: it
+// is printed down to the edge of that area, and the bottom margin stays blank.
+TEST_F(ReportTest, InLandscapeTheFigureStopsAtTheEdgeOfThePrintableArea) {
+    ReportData data = WorkedExample();
+    data.sketch = figures::Sketch::Curved;
+    const QImage page = report_test::RenderPage(Print(data, QPageLayout::Landscape), kDpi);
+    ASSERT_FALSE(page.isNull());
+    const double printableBottom = 210 - kBottomMargin;
+    const QRectF margin(0, printableBottom + 0.3, 297, kBottomMargin - 0.3);
+    const QRectF inMargin = report_test::DarkPixelsMm(page, kDpi, margin);
+    EXPECT_TRUE(inMargin.isEmpty())
+        << "ink in the bottom margin down to " << inMargin.bottom() << " mm";
+    const QRectF figure(kLeftMargin + 55, kTopMargin + 170, 114.6, printableBottom);
+    EXPECT_NEAR(report_test::DarkPixelsMm(page, kDpi, figure).bottom(), printableBottom, 0.5);
+}
+
 TEST_F(ReportTest, CancelPrintsNothing) {
     const QString file = File(QStringLiteral("cancelled.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(file);
-    AnsweringDialog dialog({DialogAnswer::Outcome::Cancelled, QPageLayout::Landscape}, file);
+    AnsweringDialog dialog(file, {DialogAnswer::Outcome::Cancelled, QPageLayout::Landscape});
     EXPECT_FALSE(report::PrintReport(printer, dialog, WorkedExample()));
     EXPECT_EQ(dialog.asked, 1);
     EXPECT_FALSE(QFile::exists(file)) << "a cancelled print made a file";
@@ -456,7 +506,7 @@ TEST_F(ReportTest, OnlyALandscapeAnswerTurnsThePage) {
         // The file stands chosen from an earlier print, so a failed dialog still prints.
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
-        AnsweringDialog dialog(c.answer, file);
+        AnsweringDialog dialog(file, c.answer);
         EXPECT_FALSE(report::PrintReport(printer, dialog, WorkedExample()));
         const auto pages = ReadPdf(file);
         ASSERT_EQ(pages.size(), 1u);
@@ -469,12 +519,12 @@ TEST_F(ReportTest, EachPrintIsItsOwnOnePageDocument) {
     const QString file = File(QStringLiteral("twice.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     SetUpSheet(printer, QPageLayout::Portrait);
-    AnsweringDialog dialog(Accepted(), file);
+    AnsweringDialog dialog(file);
     ReportData data = WorkedExample();
     ASSERT_FALSE(report::PrintReport(printer, dialog, data));
     ASSERT_EQ(ReadPdf(file).size(), 1u);
     QFile::rename(file, File(QStringLiteral("first.pdf")));
-    data.txtPro = QStringLiteral("second");
+    data.projectNumber = "second";
     ASSERT_FALSE(report::PrintReport(printer, dialog, data));
     const auto first = ReadPdf(File(QStringLiteral("first.pdf")));
     const auto second = ReadPdf(file);
@@ -488,7 +538,7 @@ TEST_F(ReportTest, APrinterThatCannotTakeThePageIsReportedAndTheNextPrintWorks) 
     const QString unwritable = File(QStringLiteral("no such folder/report.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     SetUpSheet(printer, QPageLayout::Portrait);
-    AnsweringDialog toMissingFolder(Accepted(), unwritable);
+    AnsweringDialog toMissingFolder(unwritable);
     const auto failure = report::PrintReport(printer, toMissingFolder, WorkedExample());
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->cause, PrintFailure::Cause::FileNotWritable);
@@ -496,13 +546,13 @@ TEST_F(ReportTest, APrinterThatCannotTakeThePageIsReportedAndTheNextPrintWorks) 
     EXPECT_TRUE(report::FailureMessage(*failure).contains(unwritable));
 
     // A PDF chosen without a file name has nowhere to go.
-    AnsweringDialog withoutName(Accepted(), QString());
+    AnsweringDialog withoutName{QString()};
     const auto noFile = report::PrintReport(printer, withoutName, WorkedExample());
     ASSERT_TRUE(noFile);
     EXPECT_EQ(noFile->cause, PrintFailure::Cause::NoPrinter);
 
     // A file that cannot take the whole page (a full disk) is no printed report.
-    AnsweringDialog toFullDisk(Accepted(), QStringLiteral("/dev/full"));
+    AnsweringDialog toFullDisk(QStringLiteral("/dev/full"));
     const auto cutShort = report::PrintReport(printer, toFullDisk, WorkedExample());
     ASSERT_TRUE(cutShort);
     EXPECT_EQ(cutShort->cause, PrintFailure::Cause::PageNotFinished);
@@ -510,10 +560,77 @@ TEST_F(ReportTest, APrinterThatCannotTakeThePageIsReportedAndTheNextPrintWorks) 
 
     // The same printer object takes the next print, as the program's one printer must.
     const QString good = File(QStringLiteral("after failure.pdf"));
-    AnsweringDialog toFile(Accepted(), good);
+    AnsweringDialog toFile(good);
     const auto after = report::PrintReport(printer, toFile, WorkedExample());
     EXPECT_FALSE(after) << report::FailureMessage(*after).toStdString();
     EXPECT_EQ(ReadPdf(good).size(), 1u);
+}
+
+// While it lives, no file of this process can grow past `bytes`, as on a nearly
+// full disk: a write past the limit fails, and the signal that would end the
+// process for it is ignored.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A page that cannot be written whole never takes the chosen name: no new file
+// comes of it, and an earlier report of that name stays as it was.
+TEST_F(ReportTest, AFailedPrintLeavesNoNewFileAndAnEarlierReportAsItWas) {
+    QTemporaryDir dir;
+    const QString earlier = dir.filePath(QStringLiteral("report.pdf"));
+    const QString fresh = dir.filePath(QStringLiteral("fresh.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpSheet(printer, QPageLayout::Portrait);
+    AnsweringDialog dialog(earlier);
+    ReportData data = WorkedExample();
+    ASSERT_FALSE(report::PrintReport(printer, dialog, data));
+    const QByteArray before = Contents(earlier);
+    ASSERT_FALSE(before.isEmpty());
+
+    data.projectNumber = "second";
+    for (const QString& target : {earlier, fresh}) {
+        SCOPED_TRACE(target.toStdString());
+        dialog.file = target;
+        std::optional<PrintFailure> failure;
+        {
+            const FileSizeLimit nearlyFullDisk(8 * 1024); // a page needs some 20 KB
+            failure = report::PrintReport(printer, dialog, data);
+        }
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->cause, PrintFailure::Cause::PageNotFinished);
+        EXPECT_EQ(failure->target, target);
+    }
+    EXPECT_TRUE(Contents(earlier) == before) << "the earlier report was written over";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("report.pdf")})
+        << "a new or temporary file was left behind";
+
+    // With room on the disk again the same printer prints the page.
+    dialog.file = fresh;
+    EXPECT_FALSE(report::PrintReport(printer, dialog, data));
+    EXPECT_EQ(ReadPdf(fresh).size(), 1u);
 }
 
 TEST(FailureMessage, SaysWhatWentWrongAndWhere) {
@@ -582,18 +699,38 @@ TEST_F(ReportTest, QtPrinterDialogOkPrintsToThePdfAndCancelPrintsNothing) {
     }
 }
 
+// Sets an environment variable for as long as it lives, then puts back what was there.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value)
+        : name_(name), wasSet_(qEnvironmentVariableIsSet(name)), previous_(qgetenv(name)) {
+        qputenv(name_, value);
+    }
+    ~ScopedEnvironment() {
+        if (wasSet_)
+            qputenv(name_, previous_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    bool wasSet_;
+    QByteArray previous_;
+};
+
 // With no printer installed a fresh printer can only make a PDF, and has no file
 // yet: OK in the dialog must still give the page.
 TEST_F(ReportTest, QtPrinterDialogWithoutAPrinterPrintsToAPdfInTheHomeFolder) {
-    const QByteArray home = qgetenv("HOME");
-    qputenv("HOME", File(QString()).toLocal8Bit());
+    const ScopedEnvironment home("HOME", File(QString()).toLocal8Bit());
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat); // what Qt chooses when there is no printer
     ASSERT_TRUE(printer.outputFileName().isEmpty());
     DialogAnswerer answerer(true);
     report::QtPrinterDialog dialog;
     const auto failure = report::PrintReport(printer, dialog, WorkedExample());
-    qputenv("HOME", home);
     EXPECT_FALSE(failure) << report::FailureMessage(*failure).toStdString();
     EXPECT_EQ(ReadPdf(File(QStringLiteral("KRV_Project.pdf"))).size(), 1u);
 }
@@ -604,6 +741,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The page as the program prints it: under the application's style and font.
+    app::InitApplication(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

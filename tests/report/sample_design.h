@@ -4,32 +4,33 @@
 
 namespace report_test {
 
-// The worked example of the straight highway (Form1 inputs, Form2's calculated
-// texts), with a chosen LA, a work area and results typed as a designer might.
+// The worked example of the straight highway, two lanes two-way: the inputs of the
+// input form, the texts the calculation writes into the parameters form, and a
+// chosen LA, a work area and results typed as a designer might. No figure.
 inline report::ReportData WorkedExample() {
     report::ReportData d;
-    d.txtPro = QStringLiteral("KRV-2024/17a");
-    d.Text1 = QStringLiteral("5000");
-    d.Text2 = QStringLiteral("60");
-    d.Text3 = QStringLiteral("10");
-    d.Text6 = QStringLiteral("1");
-    d.Text4 = QStringLiteral("50");
-    d.Text5 = QStringLiteral("8");
-    d.Text7 = QStringLiteral("12");
-    d.txtRad = QStringLiteral("1000");
-    d.optFore = true;
-    d.optLane1 = true;
-    d.optStr = true;
-    d.Flare2 = true;
-    d.txtFlare = QStringLiteral("17.31624");
-    d.txtLR = QStringLiteral("400");
-    d.txtLamin = QStringLiteral("26");
-    d.txtLamax = QStringLiteral("30");
-    d.txtLa = QStringLiteral("28");
-    d.txtLWA = QStringLiteral("300");
-    d.txtKRV1 = QStringLiteral("179");
-    d.txtKRV2 = QStringLiteral("145");
-    d.txtLOBN = QStringLiteral("624");
+    d.projectNumber = "KRV-2024/17a";
+    d.road.trafficVolume = "5000";
+    d.road.designSpeed = "60";
+    d.road.slopeHorizontal = "10";
+    d.road.slopeVertical = "1";
+    d.road.transition = "50";
+    d.road.barrierOffset = "8";
+    d.road.laneWidth = "12";
+    d.road.radius = "1000"; // typed, though a straight highway prints no radius
+    d.road.slope = design::SlopeKind::Foreslope;
+    d.road.configuration = design::Configuration::TwoLaneTwoWay;
+    d.road.shape = design::Shape::Straight;
+    d.road.flare = design::FlareOption::Anchored;
+    d.parameters.flareRate = "17.31624";
+    d.parameters.runoutLength = "400";
+    d.parameters.lateralExtentMin = "26";
+    d.parameters.lateralExtentMax = "30";
+    d.parameters.lateralExtent = "28";
+    d.parameters.workArea = "300";
+    d.lengths.adjacent = "179";
+    d.lengths.opposing = "145";
+    d.lengths.total = "624";
     return d;
 }
 

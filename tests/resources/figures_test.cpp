@@ -1,11 +1,12 @@
 // The sketch figures rendered at their pixel size and read back pixel by pixel. Every
-// expected position is where the sketch of that road type places the element, in pixels
+// expected position is where the figure of that road type places the element, in pixels
 // from the figure's top-left corner, allowing 3 pixels either way; the sizes are the
 // figures' pixel sizes and their natural sizes at 96 pixels per inch.
+#include "app/runtime.h"
 #include "resources/figures.h"
 
+#include <QApplication>
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
@@ -22,10 +23,14 @@ using figures::Sketch;
 constexpr int kTolerance = 3; // pixels either way, as the sketches are drawn
 constexpr int kConcernGrey = 210;
 
-int Grey(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)); }
+int Grey(const QImage& image, int x, int y) {
+    return qGray(image.pixel(x, y));
+}
 
 // A line or lettering: black, or the grey of a line's smoothed edge.
-bool Ink(int grey) { return grey < 160; }
+bool Ink(int grey) {
+    return grey < 160;
+}
 
 // The darkest pixel within `reach` pixels of p (a square around it).
 int DarkestNear(const QImage& image, QPointF p, int reach) {
@@ -39,7 +44,9 @@ int DarkestNear(const QImage& image, QPointF p, int reach) {
     return darkest;
 }
 
-bool InkNear(const QImage& image, QPointF p) { return Ink(DarkestNear(image, p, kTolerance)); }
+bool InkNear(const QImage& image, QPointF p) {
+    return Ink(DarkestNear(image, p, kTolerance));
+}
 
 // Centres of the runs of ink met going down one column from row y0 to row y1.
 std::vector<double> InkRunsDown(const QImage& image, int x, int y0, int y1) {
@@ -88,7 +95,8 @@ int MarksAlong(const QImage& image, const std::vector<QPointF>& path) {
     int marks = 0;
     bool inMark = false;
     for (const QPointF& p : path) {
-        const int g = Grey(image, static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
+        const int g =
+            Grey(image, static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
         if (!inMark && g < 128) {
             ++marks;
             inMark = true;
@@ -124,7 +132,8 @@ RowRuns InkRunsAlongRow(const QImage& image, int y, int x0, int x1) {
     return runs;
 }
 
-void ExpectRunsNear(const std::vector<double>& runs, const std::vector<double>& expected, const char* where) {
+void ExpectRunsNear(const std::vector<double>& runs, const std::vector<double>& expected,
+                    const char* where) {
     ASSERT_EQ(runs.size(), expected.size()) << where;
     for (size_t i = 0; i < runs.size(); ++i)
         EXPECT_NEAR(runs[i], expected[i], kTolerance) << where << ", line " << i + 1;
@@ -145,9 +154,15 @@ void CheckProbes(const QImage& image, const std::vector<Probe>& probes) {
         const int x = static_cast<int>(p.at.x());
         const int y = static_cast<int>(p.at.y());
         switch (p.expect) {
-        case Expect::Ink: EXPECT_TRUE(InkNear(image, p.at)) << "no line within 3 pixels"; break;
-        case Expect::ConcernGrey: EXPECT_EQ(Grey(image, x, y), kConcernGrey); break;
-        case Expect::Paper: EXPECT_EQ(image.pixel(x, y), qRgb(255, 255, 255)); break;
+        case Expect::Ink:
+            EXPECT_TRUE(InkNear(image, p.at)) << "no line within 3 pixels";
+            break;
+        case Expect::ConcernGrey:
+            EXPECT_EQ(Grey(image, x, y), kConcernGrey);
+            break;
+        case Expect::Paper:
+            EXPECT_EQ(image.pixel(x, y), qRgb(255, 255, 255));
+            break;
         }
     }
 }
@@ -155,8 +170,8 @@ void CheckProbes(const QImage& image, const std::vector<Probe>& probes) {
 const Sketch kAllSketches[] = {Sketch::StraightTwoLane, Sketch::StraightMultilane, Sketch::Curved};
 
 TEST(Figures, PixelAndNaturalSizes) {
-    // Pixel sizes as stated for each figure; millimetres = pixels * 25.4 / 96, shown to
-    // one decimal as the printed sizes are given (185.208 -> 185.2, 43.392 -> 43.4, ...).
+    // Each figure's canvas in pixels; millimetres = pixels * 25.4 / 96, shown to one
+    // decimal as the printed sizes are given (185.208 -> 185.2, 43.392 -> 43.4, ...).
     const struct {
         const char* name;
         Sketch sketch;
@@ -215,29 +230,31 @@ TEST(StraightTwoLane, RoadLinesAndAreaOfConcern) {
 
     // Clear distance line at y 16 from x 175 to x 607, alone in its column.
     ExpectRunsNear(InkRunsDown(image, 400, 10, 26), {16}, "clear distance line");
-    CheckProbes(image, {
-        {"clear distance line, left end", {178, 16}, Expect::Ink},
-        {"clear distance line, right end", {604, 16}, Expect::Ink},
-        {"nothing left of the clear distance line", {171, 16}, Expect::Paper},
-        {"nothing right of the clear distance line", {611, 16}, Expect::Paper},
-        // Area of concern x 276-306, y 79-120: grey inside, black outline.
-        {"area of concern, middle", {291, 100}, Expect::ConcernGrey},
-        {"area of concern, near its top-left corner", {279, 82}, Expect::ConcernGrey},
-        {"area of concern, near its bottom-right corner", {303, 117}, Expect::ConcernGrey},
-        {"area outline, left", {276, 100}, Expect::Ink},
-        {"area outline, bottom", {291, 120}, Expect::Ink},
-        // Dimensions, the runout line, the flare symbol and the terminals.
-        {"LC at x 189", {189, 90}, Expect::Ink},
-        {"LA at x 214", {214, 100}, Expect::Ink},
-        {"L1 at y 68", {322, 68}, Expect::Ink},
-        {"X at y 52", {450, 52}, Expect::Ink},
-        {"LR at y 33", {500, 33}, Expect::Ink},
-        {"runout line midway, (306,79) to (557,141)", {431.5, 110}, Expect::Ink},
-        {"flare symbol, right angle", {389, 113}, Expect::Ink},
-        {"left terminal", {44, 122}, Expect::Ink},
-        {"right terminal", {523, 121}, Expect::Ink},
-        {"open ground beyond the road", {100, 60}, Expect::Paper},
-    });
+    CheckProbes(
+        image,
+        {
+            {"clear distance line, left end", {178, 16}, Expect::Ink},
+            {"clear distance line, right end", {604, 16}, Expect::Ink},
+            {"nothing left of the clear distance line", {171, 16}, Expect::Paper},
+            {"nothing right of the clear distance line", {611, 16}, Expect::Paper},
+            // Area of concern x 276-306, y 79-120: grey inside, black outline.
+            {"area of concern, middle", {291, 100}, Expect::ConcernGrey},
+            {"area of concern, near its top-left corner", {279, 82}, Expect::ConcernGrey},
+            {"area of concern, near its bottom-right corner", {303, 117}, Expect::ConcernGrey},
+            {"area outline, left", {276, 100}, Expect::Ink},
+            {"area outline, bottom", {291, 120}, Expect::Ink},
+            // Dimensions, the runout line, the flare symbol and the terminals.
+            {"LC at x 189", {189, 90}, Expect::Ink},
+            {"LA at x 214", {214, 100}, Expect::Ink},
+            {"L1 at y 68", {322, 68}, Expect::Ink},
+            {"X at y 52", {450, 52}, Expect::Ink},
+            {"LR at y 33", {500, 33}, Expect::Ink},
+            {"runout line midway, (306,79) to (557,141)", {431.5, 110}, Expect::Ink},
+            {"flare symbol, right angle", {389, 113}, Expect::Ink},
+            {"left terminal", {44, 122}, Expect::Ink},
+            {"right terminal", {523, 121}, Expect::Ink},
+            {"open ground beyond the road", {100, 60}, Expect::Paper},
+        });
 }
 
 TEST(StraightTwoLane, DashedBarrier) {
@@ -285,28 +302,30 @@ TEST(StraightMultilane, RoadLinesAndAreaOfConcern) {
     }
 
     ExpectRunsNear(InkRunsDown(image, 300, 20, 35), {27}, "clear distance line");
-    CheckProbes(image, {
-        {"clear distance line, left end", {133, 27}, Expect::Ink},
-        {"clear distance line, right end", {560, 27}, Expect::Ink},
-        {"nothing left of the clear distance line", {126, 27}, Expect::Paper},
-        {"nothing right of the clear distance line", {567, 27}, Expect::Paper},
-        // Area of concern x 431-461, y 89-131.
-        {"area of concern, middle", {446, 110}, Expect::ConcernGrey},
-        {"area of concern, near its top-left corner", {434, 92}, Expect::ConcernGrey},
-        {"area of concern, near its bottom-right corner", {458, 128}, Expect::ConcernGrey},
-        {"area outline, right", {461, 110}, Expect::Ink},
-        {"LC at x 548", {548, 100}, Expect::Ink},
-        {"LA at x 523", {523, 110}, Expect::Ink},
-        {"L1 at y 79", {415, 79}, Expect::Ink},
-        {"X at y 62", {300, 62}, Expect::Ink},
-        {"LR at y 45", {250, 45}, Expect::Ink},
-        {"runout line midway, (431,89) to (180,152)", {305.5, 120.5}, Expect::Ink},
-        {"flare symbol, right angle", {352, 124}, Expect::Ink},
-        {"terminal", {218, 133}, Expect::Ink},
-        // No terminal at the right end: the barrier stops at x 512.
-        {"nothing past the right end of the barrier", {520, 144}, Expect::Paper},
-        {"open ground beyond the road", {600, 100}, Expect::Paper},
-    });
+    CheckProbes(
+        image,
+        {
+            {"clear distance line, left end", {133, 27}, Expect::Ink},
+            {"clear distance line, right end", {560, 27}, Expect::Ink},
+            {"nothing left of the clear distance line", {126, 27}, Expect::Paper},
+            {"nothing right of the clear distance line", {567, 27}, Expect::Paper},
+            // Area of concern x 431-461, y 89-131.
+            {"area of concern, middle", {446, 110}, Expect::ConcernGrey},
+            {"area of concern, near its top-left corner", {434, 92}, Expect::ConcernGrey},
+            {"area of concern, near its bottom-right corner", {458, 128}, Expect::ConcernGrey},
+            {"area outline, right", {461, 110}, Expect::Ink},
+            {"LC at x 548", {548, 100}, Expect::Ink},
+            {"LA at x 523", {523, 110}, Expect::Ink},
+            {"L1 at y 79", {415, 79}, Expect::Ink},
+            {"X at y 62", {300, 62}, Expect::Ink},
+            {"LR at y 45", {250, 45}, Expect::Ink},
+            {"runout line midway, (431,89) to (180,152)", {305.5, 120.5}, Expect::Ink},
+            {"flare symbol, right angle", {352, 124}, Expect::Ink},
+            {"terminal", {218, 133}, Expect::Ink},
+            // No terminal at the right end: the barrier stops at x 512.
+            {"nothing past the right end of the barrier", {520, 144}, Expect::Paper},
+            {"open ground beyond the road", {600, 100}, Expect::Paper},
+        });
 }
 
 TEST(StraightMultilane, DashedBarrier) {
@@ -326,27 +345,31 @@ TEST(Curved, CentrePointRadialLinesAndBlankMargins) {
     const QImage image = figures::Render(Sketch::Curved);
     const QPointF o(223, 316);
     // The three radial lines meet at O: from O to (139,12), to C (230,57), to B (325,102).
-    CheckProbes(image, {
-        {"centre point O", o, Expect::Ink},
-        {"first radial line", o + (QPointF(139, 12) - o) * 0.2, Expect::Ink},
-        {"second radial line", o + (QPointF(230, 57) - o) * 0.2, Expect::Ink},
-        {"third radial line", o + (QPointF(325, 102) - o) * 0.2, Expect::Ink},
-        {"first radial line as the side of the area of concern", {145.5, 38}, Expect::Ink},
-        {"tangent line from the area of concern to C", {184.5, 34.5}, Expect::Ink},
-        {"tangent line from C to B", {277.5, 79.5}, Expect::Ink},
-        {"base line through O, left end", {145, 341}, Expect::Ink},
-        {"L_A dimension, (10,49) to (34,134)", {22, 91.5}, Expect::Ink},
-        {"R+L_2 dimension, (85,91) to (157,338)", {121, 214.5}, Expect::Ink},
-        {"R dimension, (150,102) to (210,319)", {180, 210.5}, Expect::Ink},
-        {"R dimension beside the third radial, (240,322) to (340,116)", {290, 219}, Expect::Ink},
-        // Area of concern with corners (87,25), (139,12), (152,64), (100,79), grey inside
-        // around its two lines of lettering.
-        {"area of concern, towards (139,12)", {133, 20}, Expect::ConcernGrey},
-        {"area of concern, towards (152,64)", {145, 62}, Expect::ConcernGrey},
-        {"area of concern, towards (100,79)", {104, 74}, Expect::ConcernGrey},
-        {"area of concern, towards (87,25)", {92, 32}, Expect::ConcernGrey},
-        {"paper between the area of concern and the left border", {40, 20}, Expect::Paper},
-    });
+    CheckProbes(
+        image,
+        {
+            {"centre point O", o, Expect::Ink},
+            {"first radial line", o + (QPointF(139, 12) - o) * 0.2, Expect::Ink},
+            {"second radial line", o + (QPointF(230, 57) - o) * 0.2, Expect::Ink},
+            {"third radial line", o + (QPointF(325, 102) - o) * 0.2, Expect::Ink},
+            {"first radial line as the side of the area of concern", {145.5, 38}, Expect::Ink},
+            {"tangent line from the area of concern to C", {184.5, 34.5}, Expect::Ink},
+            {"tangent line from C to B", {277.5, 79.5}, Expect::Ink},
+            {"base line through O, left end", {145, 341}, Expect::Ink},
+            {"L_A dimension, (10,49) to (34,134)", {22, 91.5}, Expect::Ink},
+            {"R+L_2 dimension, (85,91) to (157,338)", {121, 214.5}, Expect::Ink},
+            {"R dimension, (150,102) to (210,319)", {180, 210.5}, Expect::Ink},
+            {"R dimension beside the third radial, (240,322) to (340,116)",
+             {290, 219},
+             Expect::Ink},
+            // Area of concern with corners (87,25), (139,12), (152,64), (100,79), grey inside
+            // around its two lines of lettering.
+            {"area of concern, towards (139,12)", {133, 20}, Expect::ConcernGrey},
+            {"area of concern, towards (152,64)", {145, 62}, Expect::ConcernGrey},
+            {"area of concern, towards (100,79)", {104, 74}, Expect::ConcernGrey},
+            {"area of concern, towards (87,25)", {92, 32}, Expect::ConcernGrey},
+            {"paper between the area of concern and the left border", {40, 20}, Expect::Paper},
+        });
     // On screen the picture box cuts off the bottom 10 rows and the right 4 columns, so
     // they must hold nothing of the drawing.
     int marked = 0;
@@ -407,9 +430,9 @@ QPointF InkCentre(const QImage& image, const QRect& region) {
 }
 
 TEST(Figures, LabelsStandWhereTheSketchesPlaceThem) {
-    // Each label's centre as the sketch of its road type states it (a text block "at
-    // x 250-335, y 3-8" centres on its middle), searched for inside a box that holds
-    // that label and no line; a coordinate the sketch leaves open is not checked.
+    // Each label's centre where its figure puts it (a label over x 250-335, y 3-8
+    // centres on its middle), searched for inside a box that holds that label and no
+    // line; a coordinate the figure leaves free is not checked.
     constexpr double kOpen = -1;
     const struct {
         Sketch sketch;
@@ -424,7 +447,10 @@ TEST(Figures, LabelsStandWhereTheSketchesPlaceThem) {
         {Sketch::StraightTwoLane, "LC", {191, 66, 15, 11}, {kOpen, 71}},
         {Sketch::StraightTwoLane, "LR", {425, 24, 16, 9}, {kOpen, 30}},
         {Sketch::StraightMultilane, "CLEAR DISTANCE LINE", {397, 9, 79, 9}, {429.5, 13}},
-        {Sketch::StraightMultilane, "AREA OF / CONCERN / (OBSTACLE)", {470, 48, 51, 24}, {494, 61.5}},
+        {Sketch::StraightMultilane,
+         "AREA OF / CONCERN / (OBSTACLE)",
+         {470, 48, 51, 24},
+         {494, 61.5}},
         {Sketch::StraightMultilane, "X", {336, 52, 15, 9}, {344, 60}},
         {Sketch::StraightMultilane, "LR", {298, 35, 25, 9}, {311, 42}},
         {Sketch::StraightMultilane, "Y", {221, 139, 8, 10}, {226, 145}},
@@ -433,6 +459,7 @@ TEST(Figures, LabelsStandWhereTheSketchesPlaceThem) {
         {Sketch::Curved, "R+L2", {80, 193, 33, 20}, {95, 203}},
         {Sketch::Curved, "R beside the third radial", {305, 203, 16, 14}, {313, 211}},
         {Sketch::Curved, "(Center Point)", {180, 336, 87, 14}, {223, 342}},
+        {Sketch::Curved, "B (Tangent Point)", {326, 85, 92, 17}, {369.5, 93}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -465,17 +492,20 @@ TEST(Figures, DrawFitsTheTargetAndLeavesThePainterAsItWas) {
 
     auto at = [&](double x, double y) { return QPointF(target.x() + 2 * x, target.y() + 2 * y); };
     EXPECT_EQ(page.pixel(39, 29), qRgb(90, 90, 90)) << "outside, top left";
-    EXPECT_EQ(page.pixel(41 + 2 * size.width(), 31 + 2 * size.height()), qRgb(90, 90, 90)) << "outside, bottom right";
+    EXPECT_EQ(page.pixel(41 + 2 * size.width(), 31 + 2 * size.height()), qRgb(90, 90, 90))
+        << "outside, bottom right";
     EXPECT_EQ(page.pixel(40, 30), qRgb(255, 255, 255)) << "the figure's own white ground";
     EXPECT_TRUE(InkNear(page, at(223, 316))) << "O at twice its position";
     const QPointF concern = at(145, 62);
-    EXPECT_EQ(Grey(page, static_cast<int>(concern.x()), static_cast<int>(concern.y())), kConcernGrey);
+    EXPECT_EQ(Grey(page, static_cast<int>(concern.x()), static_cast<int>(concern.y())),
+              kConcernGrey);
 }
 
 TEST(Figures, LetteringKeepsItsWeightWhateverThePainterLastUsed) {
     // The report prints its output lines in bold just before it paints the figure; the
     // figure's lettering must come out as it does on the form.
-    for (const Sketch sketch : {Sketch::StraightTwoLane, Sketch::StraightMultilane, Sketch::Curved}) {
+    for (const Sketch sketch :
+         {Sketch::StraightTwoLane, Sketch::StraightMultilane, Sketch::Curved}) {
         QImage bold(figures::PixelSize(sketch), QImage::Format_RGB32);
         QPainter painter(&bold);
         QFont font(QStringLiteral("DejaVu Sans"), 12);
@@ -489,10 +519,36 @@ TEST(Figures, LetteringKeepsItsWeightWhateverThePainterLastUsed) {
 
 } // namespace
 
+// The application's font is the forms' font, whose letters stand at 95% spacing.
+// The figures' lettering takes nothing from it, nor from any other: drawn under a
+// font that changes every attribute, each figure comes out as under the program's.
+TEST(Figures, LetteringTakesNothingFromTheApplicationFont) {
+    std::vector<QImage> asTheProgramSetsUp;
+    for (const Sketch sketch : kAllSketches)
+        asTheProgramSetsUp.push_back(figures::Render(sketch));
+    const QFont programFont = QApplication::font();
+    QFont odd(QStringLiteral("DejaVu Serif"));
+    odd.setPixelSize(20);
+    odd.setBold(true);
+    odd.setItalic(true);
+    odd.setStretch(QFont::Expanded);
+    odd.setLetterSpacing(QFont::PercentageSpacing, 150);
+    odd.setWordSpacing(6);
+    odd.setCapitalization(QFont::AllLowercase);
+    odd.setUnderline(true);
+    odd.setKerning(false);
+    QApplication::setFont(odd);
+    for (size_t i = 0; i < std::size(kAllSketches); ++i)
+        EXPECT_EQ(figures::Render(kAllSketches[i]), asTheProgramSetsUp[i]) << "figure " << i;
+    QApplication::setFont(programFont);
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
+    // Drawn as in the program: under its style and its application font.
+    app::InitApplication(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
