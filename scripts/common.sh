@@ -23,5 +23,6 @@ ensure_packages() {
 # What building the program needs: the compiler, CMake with Ninja, Qt 6 and the fonts the forms use.
 program_packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation fonts-dejavu-core)
 # What the tests need besides: GoogleTest, poppler-utils to read the printed
-# PDFs back, and clang with its runtime for the fuzz build.
-test_packages=(libgtest-dev poppler-utils clang libclang-rt-14-dev)
+# PDFs back, clang with its runtime for the fuzz build, clang-format for the
+# house format, and Google Benchmark for the `bench` preset.
+test_packages=(libgtest-dev poppler-utils clang libclang-rt-14-dev clang-format libbenchmark-dev)

@@ -13,6 +13,13 @@ if grep -rn --include='*.h' --include='*.cpp' '#include <Q' design/; then
     exit 1
 fi
 
+# Every source keeps the house format (.clang-format); the design tables opt
+# out in place, where their columns are the data.
+if ! git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror; then
+    echo "run clang-format -i on the files above" >&2
+    exit 1
+fi
+
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 : "${KRV_FUZZ_SECONDS:=30}"
 export KRV_FUZZ_SECONDS

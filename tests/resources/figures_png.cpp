@@ -41,7 +41,8 @@ int main(int argc, char* argv[]) {
             figures::Draw(s.sketch, painter, QRectF(QPointF(0, 0), QSizeF(size)));
         }
         const QString suffix = scale == 1.0 ? QString() : QStringLiteral("@%1x").arg(scale);
-        const QString path = folder.filePath(QString::fromLatin1(s.name) + suffix + QStringLiteral(".png"));
+        const QString path =
+            folder.filePath(QString::fromLatin1(s.name) + suffix + QStringLiteral(".png"));
         if (!image.save(path)) {
             std::fprintf(stderr, "figures_png: cannot write %s\n", qPrintable(path));
             return 1;
