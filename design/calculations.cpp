@@ -10,6 +10,7 @@
 #include "design/speed_warning.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace design {
 
@@ -20,6 +21,14 @@ namespace {
 // failure. Form3: Xa, Xo, the total, the load and the show.
 constexpr std::size_t kMostRangeEffects = 17;
 constexpr std::size_t kMostFinalEffects = 5;
+
+// Appends a write into `box`, built in place in the list.
+void Write(Effects& out, Box box, std::string text) {
+    Effect& e = out.emplace_back();
+    e.kind = Effect::Kind::Write;
+    e.box = box;
+    e.text = std::move(text);
+}
 
 // Minimum and maximum lengths of need for one traffic direction (ft).
 struct LengthOfNeedRange {
@@ -100,36 +109,36 @@ void LengthOfNeed(const RoadSection& road, Effects& out) {
     out.push_back(LoadEffect(FormId::Form2));
 
     if (curved || road.flare == FlareOption::NoFlare) {
-        out.push_back(WriteEffect(Box::FlareRate, "0"));
+        Write(out, Box::FlareRate, "0");
         out.push_back(SetVisibleEffect(Toggle::FlareRateSlash, false));
         out.push_back(SetVisibleEffect(Toggle::FlareRateOne, false));
     } else {
         // Shown as a:1, a = 1 / f; f is 0 only when no flare option is chosen.
         const float a = Single(Divide(1.0, f, Cause::NoFlareOption, Cause::FlareRateOutOfRange),
                                Cause::FlareRateOutOfRange);
-        out.push_back(WriteEffect(Box::FlareRate, SingleText(a)));
+        Write(out, Box::FlareRate, SingleText(a));
         out.push_back(SetVisibleEffect(Toggle::FlareRateSlash, true));
         out.push_back(SetVisibleEffect(Toggle::FlareRateOne, true));
     }
 
     switch (road.configuration) {
     case Configuration::MultilaneDivided:
-        out.push_back(WriteEffect(Box::OpposingMin, "0"));
-        out.push_back(WriteEffect(Box::OpposingMax, "0"));
+        Write(out, Box::OpposingMin, "0");
+        Write(out, Box::OpposingMax, "0");
         break;
     case Configuration::TwoLaneTwoWay:
-        out.push_back(WriteEffect(Box::OpposingMin, IntegerText(opposing.Xmin)));
-        out.push_back(WriteEffect(Box::OpposingMax, IntegerText(opposing.Xmax)));
+        Write(out, Box::OpposingMin, IntegerText(opposing.Xmin));
+        Write(out, Box::OpposingMax, IntegerText(opposing.Xmax));
         break;
     case Configuration::NoneChosen:
         break; // the opposing boxes keep their text
     }
 
-    out.push_back(WriteEffect(Box::RunoutLength, IntegerText(LR)));
-    out.push_back(WriteEffect(Box::LateralExtentMin, ValueText(LAmin)));
-    out.push_back(WriteEffect(Box::LateralExtentMax, ValueText(LAmax)));
-    out.push_back(WriteEffect(Box::AdjacentMin, IntegerText(adjacent.Xmin)));
-    out.push_back(WriteEffect(Box::AdjacentMax, IntegerText(adjacent.Xmax)));
+    Write(out, Box::RunoutLength, IntegerText(LR));
+    Write(out, Box::LateralExtentMin, ValueText(LAmin));
+    Write(out, Box::LateralExtentMax, ValueText(LAmax));
+    Write(out, Box::AdjacentMin, IntegerText(adjacent.Xmin));
+    Write(out, Box::AdjacentMax, IntegerText(adjacent.Xmax));
     out.push_back(ShowEffect(FormId::Form2));
 }
 
@@ -164,7 +173,7 @@ void FinalLengthOfNeed(const RoadSection& road, const DesignParameters& paramete
                                   Cause::ChosenLateralExtentZero, kStraight);
         Xo = StraightLengthOfNeed(LAo, f, L1, L2o, LR, Cause::RunoutLengthTextZero,
                                   Cause::ChosenLateralExtentZero, kStraight);
-        out.push_back(WriteEffect(Box::AdjacentLengthOfNeed, IntegerText(Xa)));
+        Write(out, Box::AdjacentLengthOfNeed, IntegerText(Xa));
     } else if (road.shape == Shape::Curved) {
         constexpr Cause kCurved = Cause::CurvedFinalOutOfRange;
         const double R = Read(road.radius, Cause::RadiusTooLarge);
@@ -174,7 +183,7 @@ void FinalLengthOfNeed(const RoadSection& road, const DesignParameters& paramete
         const double rb = Finite(R + L2, kCurved);
         const double ra = Finite(R + LA, kCurved);
         Xa = ArcLengthOfNeed(R, rb, ra, Cause::RadiusZero, kCurved);
-        out.push_back(WriteEffect(Box::AdjacentLengthOfNeed, IntegerText(Xa)));
+        Write(out, Box::AdjacentLengthOfNeed, IntegerText(Xa));
         Xo =
             ArcLengthOfNeed(Finite(R - L3, kCurved), rb, ra, Cause::RadiusEqualsLaneWidth, kCurved);
     }
@@ -185,10 +194,10 @@ void FinalLengthOfNeed(const RoadSection& road, const DesignParameters& paramete
         double X2 = 0;
         switch (road.configuration) {
         case Configuration::MultilaneDivided:
-            out.push_back(WriteEffect(Box::OpposingLengthOfNeed, "0"));
+            Write(out, Box::OpposingLengthOfNeed, "0");
             break;
         case Configuration::TwoLaneTwoWay:
-            out.push_back(WriteEffect(Box::OpposingLengthOfNeed, IntegerText(Xo)));
+            Write(out, Box::OpposingLengthOfNeed, IntegerText(Xo));
             X2 = Xo;
             break;
         case Configuration::NoneChosen:
@@ -196,7 +205,7 @@ void FinalLengthOfNeed(const RoadSection& road, const DesignParameters& paramete
             break;
         }
         const double total = Finite(W + (Xa + X2), Cause::TotalOutOfRange);
-        out.push_back(WriteEffect(Box::TotalLength, DoubleText(total)));
+        Write(out, Box::TotalLength, DoubleText(total));
     }
 
     out.push_back(LoadEffect(FormId::Form3));

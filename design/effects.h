@@ -3,6 +3,7 @@
 #include "design/failure.h"
 #include "design/warning.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,10 @@
 // by what they hold; which form and control that is, the form layer knows.
 namespace design {
 
-enum class FormId { Form1, Form2, Form3 }; // input, parameters, output
+enum class FormId : std::uint8_t { Form1, Form2, Form3 }; // input, parameters, output
 
 // The text boxes a calculation writes.
-enum class Box {
+enum class Box : std::uint8_t {
     FlareRate,            // a of the flare rate a:1 (Form2)
     RunoutLength,         // LR (Form2)
     LateralExtentMin,     // LA(min) (Form2)
@@ -30,10 +31,10 @@ enum class Box {
 
 // The controls a calculation shows or hides: the "/" and the "1" that make the
 // flare rate read a:1; without a flare rate they are hidden.
-enum class Toggle { FlareRateSlash, FlareRateOne };
+enum class Toggle : std::uint8_t { FlareRateSlash, FlareRateOne };
 
 struct Effect {
-    enum class Kind {
+    enum class Kind : std::uint8_t {
         Warn,       // show `warning` in an OK-only "KRV_Project" box and wait for it
         Load,       // load `form` hidden if it is not loaded
         Write,      // write `text` into `box`
@@ -42,6 +43,9 @@ struct Effect {
         Fail,       // the arithmetic failed: nothing after this; `cause` says why
     };
 
+    // The text first and one byte for each of the rest: a whole list fits the
+    // allocator's small, fast sizes.
+    std::string text;
     Kind kind;
     Warning warning{};
     FormId form{};
@@ -49,7 +53,6 @@ struct Effect {
     Toggle toggle{};
     bool visible = false;
     Cause cause{};
-    std::string text;
 
     bool operator==(const Effect& other) const;
 };

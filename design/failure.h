@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace design {
 
 // Why a calculation was abandoned. Each cause names the input at fault as the
 // designer sees it; FailureMessage() turns it into the words shown to the designer.
-enum class Cause {
+enum class Cause : std::uint8_t {
     SlopeHorizontalZero,         // Roadside Slope: H is 0 or empty, so V / H cannot be formed
     SlopeOutOfRange,             // Roadside Slope: V / H beyond the range of a double
     TrafficVolumeTooLarge,       // Traffic Volume (ADT) beyond the range of a double

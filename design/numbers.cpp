@@ -1,5 +1,6 @@
 #include "design/numbers.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
@@ -67,6 +68,27 @@ std::optional<double> ParseRadixInteger(std::string_view s, int base) {
 
 namespace {
 
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The significant digits of a decimal number, exact while at most 15 of them.
+struct Mantissa {
+    std::uint64_t value = 0;
+    int significant = 0;
+    long long decimals = 0;
+    bool exact = true;
+
+    void Add(char digit) {
+        if (value == 0 && digit == '0')
+            return; // a leading zero
+        if (++significant > 15)
+            exact = false;
+        else
+            value = value * 10 + static_cast<std::uint64_t>(digit - '0');
+    }
+};
+
 // The characters of a decimal number with the blanks, a plus sign and the minus
 // sign taken out: on the stack for any number a designer types, on the heap
 // only for very long runs of digits.
@@ -112,39 +134,41 @@ std::optional<double> ParseNumber(std::string_view text) {
         return 0.0;
     }
 
-    // The longest leading run that forms a decimal number. A leading "0" lets a
-    // bare point start it, and leading zeros change nothing.
-    NumberText number;
-    number.Append('0');
+    // The longest leading run that forms a decimal number.
     char c = next();
     const bool negative = c == '-';
     if (c == '+' || c == '-')
         ++i;
+    const std::size_t mantissaBegin = i;
     std::size_t digits = 0;
     // The decimal exponent of the leading significant digit, without the
     // exponent part: the count of significant integer digits less one, or less
     // the count of zeros after the point and one more.
     long long integerDigits = 0, fractionZeros = 0;
+    // The significant digits as an integer while there are at most 15 of them,
+    // and the count of digits after the point.
+    Mantissa mantissa;
     while (IsDigit(c = next())) {
         if (c != '0' || integerDigits > 0)
             ++integerDigits;
-        number.Append(c);
+        mantissa.Add(c);
         ++digits, ++i;
     }
     if (c == '.') {
-        number.Append(c);
         ++i;
         bool significant = integerDigits > 0;
         while (IsDigit(c = next())) {
             significant |= c != '0';
             if (!significant)
                 ++fractionZeros;
-            number.Append(c);
+            mantissa.Add(c);
+            ++mantissa.decimals;
             ++digits, ++i;
         }
     }
     if (digits == 0)
         return 0.0;
+    const std::size_t mantissaEnd = i;
 
     // An exponent counts only when digits follow the letter (and its sign).
     long long exponent = 0;
@@ -166,6 +190,24 @@ std::optional<double> ParseNumber(std::string_view text) {
         if (negativeExponent)
             exponent = -exponent;
     }
+    // Up to 15 digits scaled by a power of ten that a double holds exactly: one
+    // correctly rounded multiplication or division, as every box a designer
+    // fills in needs.
+    const long long scale = exponent - mantissa.decimals;
+    if (mantissa.exact && scale >= -22 && scale <= 22) {
+        const double m = static_cast<double>(mantissa.value);
+        const double value = scale >= 0 ? m * kPowersOfTen[scale] : m / kPowersOfTen[-scale];
+        return negative ? -value : value;
+    }
+
+    // Else the digits and point without blanks, and the exponent, for from_chars,
+    // which is locale-free and rounds correctly. A leading "0" lets a bare point
+    // start the number, and leading zeros change nothing.
+    NumberText number;
+    number.Append('0');
+    for (std::size_t k = mantissaBegin; k < mantissaEnd; ++k)
+        if (!IsSkipped(text[k]))
+            number.Append(text[k]);
     if (exponent != 0) {
         char buffer[24];
         const auto written = std::to_chars(buffer, buffer + sizeof buffer, exponent);
@@ -174,7 +216,6 @@ std::optional<double> ParseNumber(std::string_view text) {
             number.Append(*p);
     }
 
-    // from_chars is locale-free and rounds correctly.
     double value = 0;
     const auto [end, error] = std::from_chars(number.begin(), number.end(), value);
     (void)end;
@@ -190,13 +231,6 @@ std::optional<double> ParseNumber(std::string_view text) {
         return 0.0;
     }
     return negative ? -value : value;
-}
-
-std::optional<std::int16_t> RoundToInt16(double value) {
-    if (!(value >= -32768.5 && value < 32767.5))
-        return std::nullopt;
-    // The default rounding mode rounds halfway cases to even.
-    return static_cast<std::int16_t>(std::nearbyint(value));
 }
 
 std::optional<float> ToSingle(double value) {
@@ -222,6 +256,55 @@ double Times(const MaybeEmpty& left, const MaybeEmpty& right) {
 
 namespace {
 
+// `value` rounded to `digits` significant digits in plain notation, trailing
+// zeros dropped, into `out` (at least 24 chars), where that notation applies
+// (10^-4 up to 10^digits) and the rounding is certain: the value scaled by an
+// exact power of ten lies clearly off halfway between two integers. Otherwise
+// no characters, and the general formatter decides.
+std::size_t PlainText(double value, int digits, char* out) {
+    const double a = std::fabs(value);
+    if (!(a >= 1e-4 && a < kPowersOfTen[digits]))
+        return 0;
+    int X = -4; // decimal exponent of the leading digit
+    while (X + 1 < digits && a >= kPowersOfTen[X + 1 + 4] * 1e-4)
+        ++X;
+    const int decimals = digits - 1 - X; // 0 .. digits + 3
+    const double scaled = a * kPowersOfTen[decimals];
+    const auto whole = static_cast<std::uint64_t>(scaled);
+    const double fraction = scaled - static_cast<double>(whole);
+    if (std::fabs(fraction - 0.5) <= scaled * 0x1p-50)
+        return 0;
+    const std::uint64_t m = whole + (fraction > 0.5 ? 1 : 0);
+    const auto low = static_cast<std::uint64_t>(kPowersOfTen[digits - 1]);
+    if (m < low || m >= low * 10)
+        return 0; // rounded to another leading digit
+
+    char digitText[24];
+    const int count =
+        static_cast<int>(std::to_chars(digitText, digitText + sizeof digitText, m).ptr - digitText);
+    int kept = count;
+    while (kept > count - decimals && digitText[kept - 1] == '0')
+        --kept; // trailing zeros of the fraction
+    char* p = out;
+    if (value < 0)
+        *p++ = '-';
+    const int integerDigits = count - decimals;
+    if (integerDigits <= 0) {
+        *p++ = '0';
+        *p++ = '.';
+        for (int z = 0; z < -integerDigits; ++z)
+            *p++ = '0';
+        p = std::copy(digitText, digitText + kept, p);
+    } else {
+        p = std::copy(digitText, digitText + std::min(kept, integerDigits), p);
+        if (kept > integerDigits) {
+            *p++ = '.';
+            p = std::copy(digitText + integerDigits, digitText + kept, p);
+        }
+    }
+    return static_cast<std::size_t>(p - out);
+}
+
 // Up to `digits` significant digits, trailing zeros and a bare point dropped;
 // exponent form ("1.5E+20", "2.5E-07") outside the plain range, which reads back
 // through ParseNumber.
@@ -231,8 +314,6 @@ std::string SignificantText(double value, int digits) {
     char buffer[64];
     // Whole feet, the common case, need no rounding to `digits`: below 10^digits
     // the general form writes them as plain integers.
-    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     if (std::fabs(value) < kPowersOfTen[digits]) {
         const long long whole = static_cast<long long>(value);
         if (static_cast<double>(whole) == value) {
@@ -240,6 +321,8 @@ std::string SignificantText(double value, int digits) {
             return std::string(buffer, result.ptr);
         }
     }
+    if (const std::size_t length = PlainText(value, digits, buffer))
+        return std::string(buffer, length);
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
     std::string text(buffer, result.ptr);

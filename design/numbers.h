@@ -21,7 +21,19 @@ std::optional<double> ParseNumber(std::string_view text);
 
 // Rounds half to even to a signed 16-bit integer. Values from -32768.5 up to,
 // but not including, 32767.5 fit; anything else (NaN included) gives no value.
-std::optional<std::int16_t> RoundToInt16(double value);
+// Inline, so that a caller's check of the result costs no round trip through memory.
+inline std::optional<std::int16_t> RoundToInt16(double value) {
+    if (!(value >= -32768.5 && value < 32767.5))
+        return std::nullopt;
+    // Below 2^15 the part after the integer is exact; halfway goes to even.
+    int whole = static_cast<int>(value); // toward zero
+    const double rest = value - whole;
+    if (rest > 0.5 || (rest == 0.5 && whole % 2 != 0))
+        ++whole;
+    else if (rest < -0.5 || (rest == -0.5 && whole % 2 != 0))
+        --whole;
+    return static_cast<std::int16_t>(whole);
+}
 
 // Rounds to the nearest single-precision value; no value when it lies beyond
 // the single range (or is NaN).

@@ -142,6 +142,14 @@ TEST(TextForms, WriteDigitsWithoutBlankOrPlus) {
         {"huge double in exponent form", DoubleText(1e20), "1E+20"},
         {"tiny double in exponent form", DoubleText(-1.5e-7), "-1.5E-07"},
         {"huge single in exponent form", SingleText(12345678.0f), "1.234568E+07"},
+        // python3: '%.15G' % value
+        {"0.1 + 0.2 to 15 digits", DoubleText(0.1 + 0.2), "0.3"},
+        {"15 digits rounded from 16", DoubleText(123456789012345.6), "123456789012346"},
+        {"rounding up to the next power of ten", DoubleText(99999999999999.98), "100000000000000"},
+        {"1E+15 leaves plain notation", DoubleText(1e15), "1E+15"},
+        {"0.0001 is still plain", DoubleText(0.0001), "0.0001"},
+        {"small with zeros after the point", DoubleText(0.00012345), "0.00012345"},
+        {"0.00001 in exponent form", DoubleText(-2.5e-5), "-2.5E-05"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.text, c.expected) << c.name;

@@ -97,6 +97,16 @@ inline void RequireDoubleText(const std::string& text, const char* box) {
                 std::string(box) + " " + text + " -> " + design::DoubleText(*value));
 }
 
+// `value` to `digits` significant digits as the C library's %G writes it,
+// "-0" written as "0".
+inline std::string GeneralText(double value, int digits) {
+    if (value == 0)
+        return "0";
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.*G", digits, value);
+    return buffer;
+}
+
 inline std::string Exact(double value) {
     char buffer[40];
     std::snprintf(buffer, sizeof buffer, "%.17g", value);

@@ -45,6 +45,8 @@ void CheckSingle(double value) {
         Require(std::fabs(double(down) - value) >= std::fabs(double(f) - value), "not nearest");
     const std::string text = design::SingleText(f);
     fuzz::RequireReadsBack(text, f, 7, "SingleText");
+    Require(text == fuzz::GeneralText(f, 7), "SingleText is not the 7-digit general form",
+            text + " " + fuzz::GeneralText(f, 7));
 }
 
 void CheckDouble(double value) {
@@ -52,6 +54,11 @@ void CheckDouble(double value) {
         return; // no calculation writes these
     const std::string text = design::DoubleText(value);
     fuzz::RequireDoubleText(text, "DoubleText");
+    // The C library's rounding to 15 digits, except at the very top of the
+    // range, where the last digit goes down so that the text reads back.
+    if (std::fabs(value) < 1.79769313486231e308)
+        Require(text == fuzz::GeneralText(value, 15), "DoubleText is not the 15-digit general form",
+                text + " " + fuzz::GeneralText(value, 15));
     fuzz::RequireReadsBack(text, value, 15, "DoubleText");
     Require(design::ValueText(value) == text, "value text of a number is its double text");
     Require(design::ValueText(design::Times(value, std::nullopt)) == "0",
