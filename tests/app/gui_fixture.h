@@ -3,18 +3,15 @@
 #include "app/forms.h"
 #include "app/runtime.h"
 
+// Texts in failure reports as text: PrintTo for QString comes from the PDF reader,
+// which the Print tests include as well, so the executable has one definition.
+#include "tests/report/pdf_reader.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Texts in failure reports as text.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A clean start for every GUI test: no form loaded, every message box answered
 // by recording its text, the end of the program recorded instead of done, and

@@ -1,23 +1,18 @@
-#include "app/forms.h"
+// The Print button of Form3 driven through the real forms: the page it prints to a
+// PDF file, what it reads from the forms, and what it tells the designer.
+#include "gui_fixture.h"
+
 #include "app/print_handler.h"
-#include "app/runtime.h"
 #include "tests/report/answering_dialog.h"
 #include "tests/report/pdf_reader.h"
 #include "tests/report/sample_design.h"
 
-#include <QApplication>
 #include <QFile>
-#include <QLineEdit>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
-#include <gtest/gtest.h>
-
-#include <cmath>
+#include <algorithm>
 
 using report::DialogAnswer;
 using report_test::AnsweringDialog;
@@ -27,45 +22,30 @@ using report_test::TextLine;
 
 namespace {
 
-class PrintHandlerTest : public ::testing::Test {
+// Puts a printer dialog in place of Qt's for as long as it lives, then the one before it.
+class ScopedPrinterDialog {
+public:
+    explicit ScopedPrinterDialog(report::PrinterDialog& dialog)
+        : previous_(app::SetPrinterDialog(&dialog)) {}
+    ~ScopedPrinterDialog() { app::SetPrinterDialog(previous_); }
+    ScopedPrinterDialog(const ScopedPrinterDialog&) = delete;
+    ScopedPrinterDialog& operator=(const ScopedPrinterDialog&) = delete;
+
+private:
+    report::PrinterDialog* previous_;
+};
+
+// Every print is answered with OK and "Print to File (PDF)" into a fresh folder.
+class PrintHandlerTest : public GuiTest {
 protected:
     void SetUp() override {
-        app::UnloadAllForms();
-        previousMessages_ =
-            app::SetMessageHandler([this](const QString& text) { messages.push_back(text); });
-        previousDialog_ = app::SetPrinterDialog(&dialog);
+        GuiTest::SetUp();
+        ASSERT_TRUE(dir_.isValid());
         dialog.file = dir_.filePath(QStringLiteral("report.pdf"));
-        // No modal window may stand in a test's way: fail it and close it.
-        QObject::connect(&watchdog_, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                ADD_FAILURE() << "unexpected modal window: " << modal->windowTitle().toStdString();
-                modal->close();
-            }
-        });
-        watchdog_.start(100);
-    }
-    void TearDown() override {
-        watchdog_.stop();
-        app::SetPrinterDialog(previousDialog_);
-        app::SetMessageHandler(previousMessages_);
-        app::UnloadAllForms();
-    }
-
-    static void Type(app::FormBase& form, const char* box, const std::string& text) {
-        auto* edit = form.Control<QLineEdit>(QString::fromLatin1(box));
-        ASSERT_NE(edit, nullptr) << box;
-        edit->setFocus();
-        edit->selectAll();
-        edit->insert(QString::fromStdString(text));
-    }
-    static void Click(app::FormBase& form, const char* name) {
-        auto* button = form.Control<QAbstractButton>(QString::fromLatin1(name));
-        ASSERT_NE(button, nullptr) << name;
-        button->click();
     }
 
     // The straight worked example typed into the three forms, and its figure shown.
-    void FillStraightDesign() {
+    static void FillStraightDesign() {
         const report::ReportData example = report_test::WorkedExample();
         const design::RoadSection& road = example.road;
         app::Form1& form1 = app::TheForm1();
@@ -78,7 +58,7 @@ protected:
                                         {"Text5", road.barrierOffset},
                                         {"Text7", road.laneWidth},
                                         {"txtRad", road.radius}})
-            Type(form1, box, text);
+            Type(form1, box, QString::fromStdString(text));
         // Foreslope, 2 lane 2 way, straight, anchored.
         for (const char* option : {"optFore", "optLane1", "optStr", "Flare2"})
             Click(form1, option);
@@ -90,23 +70,20 @@ protected:
                                         {"txtLamax", parameters.lateralExtentMax},
                                         {"txtLa", parameters.lateralExtent},
                                         {"txtLWA", parameters.workArea}})
-            Type(form2, box, text);
+            Type(form2, box, QString::fromStdString(text));
         app::Form3& form3 = app::TheForm3();
         for (const auto& [box, text] : {std::pair{"txtKRV1", example.lengths.adjacent},
                                         {"txtKRV2", example.lengths.opposing},
                                         {"txtLOBN", example.lengths.total}})
-            Type(form3, box, text);
+            Type(form3, box, QString::fromStdString(text));
         Click(form3, "cmdSketch");
     }
 
     AnsweringDialog dialog;
-    std::vector<QString> messages;
 
 private:
+    ScopedPrinterDialog answering_{dialog};
     QTemporaryDir dir_;
-    QTimer watchdog_;
-    app::MessageHandler previousMessages_;
-    report::PrinterDialog* previousDialog_ = nullptr;
 };
 
 TEST_F(PrintHandlerTest, PrintPutsWhatTheFormsHoldOnThePage) {
@@ -114,7 +91,7 @@ TEST_F(PrintHandlerTest, PrintPutsWhatTheFormsHoldOnThePage) {
     app::TheForm3().show();
     Click(app::TheForm3(), "cmdPrinter");
     EXPECT_EQ(dialog.asked, 1);
-    EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+    EXPECT_TRUE(messages.isEmpty()) << messages.front().toStdString();
 
     const auto pages = ReadPdf(dialog.file);
     ASSERT_EQ(pages.size(), 1u);
@@ -216,14 +193,14 @@ TEST_F(PrintHandlerTest, CancelPrintsNothingAndSaysNothing) {
     Click(app::TheForm3(), "cmdPrinter");
     EXPECT_EQ(dialog.asked, 1);
     EXPECT_FALSE(QFile::exists(dialog.file));
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(PrintHandlerTest, AFileThatCannotBeWrittenIsToldOnceAndNothingTypedIsLost) {
     FillStraightDesign();
     dialog.file = QStringLiteral("/nonexistent-folder/report.pdf");
     Click(app::TheForm3(), "cmdPrinter");
-    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(dialog.file)) << messages[0].toStdString();
     EXPECT_EQ(app::TheForm1().Text(QStringLiteral("Text1")), QStringLiteral("5000"));
     EXPECT_EQ(app::TheForm3().Text(QStringLiteral("txtLOBN")), QStringLiteral("624"));
@@ -232,17 +209,8 @@ TEST_F(PrintHandlerTest, AFileThatCannotBeWrittenIsToldOnceAndNothingTypedIsLost
     QTemporaryDir dir;
     dialog.file = dir.filePath(QStringLiteral("again.pdf"));
     Click(app::TheForm3(), "cmdPrinter");
-    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(ReadPdf(dialog.file).size(), 1u);
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    app::InitApplication(app);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
