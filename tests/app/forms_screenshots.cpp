@@ -2,14 +2,18 @@
 //   forms_screenshots [output directory]
 // writes form1.png, form2.png, form3.png as the forms are first shown, then
 // *_example.png with the straight-highway worked example typed in and both
-// calculations run, and form3_Picture3/4/5.png with each sketch figure shown.
+// calculations run, report.pdf with its printed page, and form3_Picture3/4/5.png
+// with each sketch figure shown.
 // Runs without a desktop (offscreen) unless a display is named.
 #include "app/forms.h"
+#include "app/print_handler.h"
 #include "app/runtime.h"
+#include "tests/report/answering_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
 
@@ -23,7 +27,11 @@ int failures = 0;
 void Shoot(QApplication& application, const QDir& out, design::FormId id, const QString& file) {
     application.processEvents();
     const QString path = out.filePath(file);
-    if (!app::TheForm(id).grab().save(path)) {
+    // A form holds a few dozen colours: a palette keeps the file small enough to
+    // keep beside the README.
+    const QImage picture = app::TheForm(id).grab().toImage().convertToFormat(
+        QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    if (!picture.save(path)) {
         std::fprintf(stderr, "forms_screenshots: cannot write %s\n", qPrintable(path));
         ++failures;
         return;
@@ -80,6 +88,13 @@ int main(int argc, char* argv[]) {
     Click(app::TheForm2(), "Command1");
     Click(app::TheForm3(), "cmdSketch");
     Shoot(application, out, FormId::Form3, QStringLiteral("form3_example.png"));
+
+    // The report of the worked example, printed from the forms to a PDF file.
+    report_test::AnsweringDialog dialog(out.filePath(QStringLiteral("report.pdf")));
+    app::SetPrinterDialog(&dialog);
+    Click(app::TheForm3(), "cmdPrinter");
+    app::SetPrinterDialog(nullptr);
+    std::printf("%s\n", qPrintable(dialog.file));
 
     // Each sketch figure in its box.
     app::FormBase& form3 = app::TheForm3();

@@ -3,9 +3,7 @@
 #include "app/forms.h"
 #include "app/runtime.h"
 
-// Texts in failure reports as text: PrintTo for QString comes from the PDF reader,
-// which the Print tests include as well, so the executable has one definition.
-#include "tests/report/pdf_reader.h"
+#include "tests/qstring_print.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "tests/qstring_print.h"
+
 #include <QImage>
 #include <QString>
 
 #include <ostream>
 #include <vector>
-
-// Readable failures for the texts compared.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 // Reads a printed PDF back the way a person checks a page: the words where they
 // stand, in millimetres from the top-left corner of the sheet (poppler-utils).
