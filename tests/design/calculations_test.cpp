@@ -47,12 +47,7 @@ namespace {
 
 using examples::Curved;
 using examples::Straight;
-
-// A copy of `in` with one change made by `change`.
-template <typename T, typename F> T With(T in, F change) {
-    change(in);
-    return in;
-}
+using examples::With;
 
 // What Form2 receives after the load: flare rate, opposing, LR, range, adjacent.
 Effects Form2Writes(const std::string& flare, const char* Xmin2, const char* Xmax2, const char* LR,

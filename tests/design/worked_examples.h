@@ -7,6 +7,13 @@
 
 namespace design::examples {
 
+// A copy of `in` with the changes `change` makes: a case as an example plus what
+// the case is about.
+template <typename T, typename F> T With(T in, F change) {
+    change(in);
+    return in;
+}
+
 // Straight highway: ADT 5000, Vd 60, slope 10/1, ForeSlope (LA 26-30), Anchored
 // Barrier, 2 Lane 2 Way, L1 50, L2 8, L3 12.
 inline RoadSection Straight() {
@@ -23,6 +30,18 @@ inline RoadSection Straight() {
     road.shape = Shape::Straight;
     road.flare = FlareOption::Anchored;
     return road;
+}
+
+// What "Calculate Length of Need" writes into Form2 for Straight(): f = 0.057749271
+// (single) as a 17.31624:1 rate, LR 400 (60 mph, ADT 5000) and the foreslope
+// range LA 26-30.
+inline DesignParameters StraightParameters() {
+    DesignParameters parameters;
+    parameters.flareRate = "17.31624";
+    parameters.runoutLength = "400";
+    parameters.lateralExtentMin = "26";
+    parameters.lateralExtentMax = "30";
+    return parameters;
 }
 
 // Curved highway: Vd 50, R 1000, L2 6, L3 12, and a foreslope 6/1 at ADT 3000,
