@@ -3,6 +3,7 @@
 #include "gui_fixture.h"
 
 #include "app/form_readers.h"
+#include "tests/design/worked_examples.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -96,10 +97,43 @@ TEST_F(FormReadersTest, EveryBoxOfForm1IsItsQuantityAndEveryGroupOneValue) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         app::UnloadAllForms();
-        Enter({"", "", "", "", "", "", "", "", c.options});
+        app::Form1& form1 = app::TheForm1(); // loaded, even with nothing to click
+        for (const char* option : c.options)
+            Click(form1, option);
         const design::RoadSection road = app::ReadForm1().road;
         EXPECT_EQ(std::tie(road.slope, road.configuration, road.shape, road.flare),
                   std::tie(c.slope, c.configuration, c.shape, c.flare));
+    }
+}
+
+// What the GUI tests enter into Form1 is what the form then holds: every box
+// and every group, a group with none chosen left unclicked.
+TEST_F(FormReadersTest, AnEnteredRoadSectionReadsBackWhole) {
+    using design::examples::With;
+    const struct {
+        const char* name;
+        design::RoadSection road;
+    } cases[] = {
+        {"straight worked example", design::examples::Straight()},
+        {"curved worked example", design::examples::Curved()},
+        {"the other option of each group", With(design::examples::Curved(),
+                                                [](design::RoadSection& r) {
+                                                    r.slope = SlopeKind::Backslope;
+                                                    r.configuration =
+                                                        Configuration::MultilaneDivided;
+                                                    r.flare = FlareOption::Unanchored;
+                                                })},
+        {"no flare rate, the rest none chosen",
+         With(design::RoadSection{},
+              [](design::RoadSection& r) { r.flare = FlareOption::NoFlare; })},
+        {"nothing at all", design::RoadSection{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        app::UnloadAllForms();
+        app::LoadForm(FormId::Form1);
+        Enter(c.road);
+        EXPECT_EQ(Fields(app::ReadForm1().road), Fields(c.road));
     }
 }
 

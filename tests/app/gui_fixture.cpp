@@ -7,6 +7,10 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <initializer_list>
+#include <string>
+#include <utility>
+
 void GuiTest::SetUp() {
     app::UnloadAllForms();
     previousMessages_ = app::SetMessageHandler([this](const QString& text) { messages << text; });
@@ -72,16 +76,89 @@ void GuiTest::Activate(app::FormBase& form) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 }
 
-void Enter(const Form1Entry& entry) {
-    app::Form1& form1 = app::TheForm1();
-    const std::pair<const char*, const char*> boxes[] = {
-        {"Text1", entry.Text1}, {"Text2", entry.Text2},  {"Text3", entry.Text3},
-        {"Text6", entry.Text6}, {"Text4", entry.Text4},  {"Text5", entry.Text5},
-        {"Text7", entry.Text7}, {"txtRad", entry.txtRad}};
+namespace {
+
+void TypeEach(app::FormBase& form,
+              std::initializer_list<std::pair<const char*, const std::string&>> boxes) {
     for (const auto& [box, text] : boxes)
-        if (*text)
-            QTest::keyClicks(form1.Control<QLineEdit>(QString::fromLatin1(box)),
-                             QString::fromLatin1(text));
-    for (const char* option : entry.options)
-        QTest::mouseClick(form1.Control<QRadioButton>(QString::fromLatin1(option)), Qt::LeftButton);
+        if (!text.empty())
+            GuiTest::Type(form, box, QString::fromStdString(text));
+}
+
+// The option of each choice; none for NoneChosen.
+const char* OptionOf(design::SlopeKind slope) {
+    switch (slope) {
+    case design::SlopeKind::NoneChosen:
+        return nullptr;
+    case design::SlopeKind::Foreslope:
+        return "optFore";
+    case design::SlopeKind::Backslope:
+        return "optBack";
+    }
+    return nullptr;
+}
+
+const char* OptionOf(design::Configuration configuration) {
+    switch (configuration) {
+    case design::Configuration::NoneChosen:
+        return nullptr;
+    case design::Configuration::TwoLaneTwoWay:
+        return "optLane1";
+    case design::Configuration::MultilaneDivided:
+        return "optLane2";
+    }
+    return nullptr;
+}
+
+const char* OptionOf(design::Shape shape) {
+    switch (shape) {
+    case design::Shape::NoneChosen:
+        return nullptr;
+    case design::Shape::Straight:
+        return "optStr";
+    case design::Shape::Curved:
+        return "optCur";
+    }
+    return nullptr;
+}
+
+const char* OptionOf(design::FlareOption flare) {
+    switch (flare) {
+    case design::FlareOption::NoneChosen:
+        return nullptr;
+    case design::FlareOption::Anchored:
+        return "Flare2";
+    case design::FlareOption::Unanchored:
+        return "Flare3";
+    case design::FlareOption::NoFlare:
+        return "Flare4";
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void GuiTest::Enter(const design::RoadSection& road) {
+    app::Form1& form1 = app::TheForm1();
+    TypeEach(form1, {{"Text1", road.trafficVolume},
+                     {"Text2", road.designSpeed},
+                     {"Text3", road.slopeHorizontal},
+                     {"Text6", road.slopeVertical},
+                     {"Text4", road.transition},
+                     {"Text5", road.barrierOffset},
+                     {"Text7", road.laneWidth},
+                     {"txtRad", road.radius}});
+    for (const char* option : {OptionOf(road.slope), OptionOf(road.configuration),
+                               OptionOf(road.shape), OptionOf(road.flare)})
+        if (option)
+            Click(form1, option);
+}
+
+void GuiTest::Enter(const design::DesignParameters& parameters) {
+    TypeEach(app::TheForm2(), {{"txtFlare", parameters.flareRate},
+                               {"txtLR", parameters.runoutLength},
+                               {"txtLamin", parameters.lateralExtentMin},
+                               {"txtLamax", parameters.lateralExtentMax},
+                               {"txtLa", parameters.lateralExtent},
+                               {"txtLWA", parameters.workArea}});
 }

@@ -2,6 +2,7 @@
 
 #include "app/forms.h"
 #include "app/runtime.h"
+#include "design/inputs.h"
 
 #include "tests/qstring_print.h"
 
@@ -26,6 +27,14 @@ public:
     // Makes `form` the active window, as a click on its title bar would.
     static void Activate(app::FormBase& form);
 
+    // Types each text of `road` into its box of Form1, an empty one left
+    // untouched, then clicks the chosen option of each group in turn: slope,
+    // configuration, shape, flare rate. A group with none chosen is not clicked.
+    static void Enter(const design::RoadSection& road);
+    // Types each text of `parameters` into its box of Form2, an empty one left
+    // untouched.
+    static void Enter(const design::DesignParameters& parameters);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -43,19 +52,3 @@ private:
     app::MessageHandler previousMessages_;
     app::EndProgramHandler previousEnd_;
 };
-
-// The values of the design typed into Form1 field by field; empty fields are
-// left untouched.
-struct Form1Entry {
-    const char* Text1 = ""; // ADT
-    const char* Text2 = ""; // Vd
-    const char* Text3 = ""; // H
-    const char* Text6 = ""; // V
-    const char* Text4 = ""; // L1
-    const char* Text5 = ""; // L2
-    const char* Text7 = ""; // L3
-    const char* txtRad = "";
-    // Options to click, by objectName, in this order.
-    std::vector<const char*> options;
-};
-void Enter(const Form1Entry& entry);

@@ -3,6 +3,7 @@
 #include "gui_fixture.h"
 
 #include "design/failure.h"
+#include "tests/design/worked_examples.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -10,7 +11,14 @@
 
 namespace {
 
+using design::Configuration;
+using design::FlareOption;
 using design::FormId;
+using design::RoadSection;
+using design::Shape;
+using design::SlopeKind;
+using design::examples::With;
+namespace examples = design::examples;
 
 QString Failure(design::Cause cause) {
     return QString::fromStdString(design::FailureMessage(cause));
@@ -36,6 +44,28 @@ const QString kSteepForeslope = QStringLiteral(
     "The Area of Concern should not be present at the toe of the slope. Please enter a flatter "
     "slope!");
 const QString kNoCorrection = QStringLiteral("This Curve Does NOT Require Correction Factor");
+
+// `road` as the final calculation reads it from Form1: L1, L2, L3, R and the
+// options of configuration, shape and flare rate, with ADT, Vd, the slope H/V
+// and its kind left empty.
+RoadSection FinalInputsOnly(RoadSection road) {
+    road.trafficVolume.clear();
+    road.designSpeed.clear();
+    road.slopeHorizontal.clear();
+    road.slopeVertical.clear();
+    road.slope = SlopeKind::NoneChosen;
+    return road;
+}
+
+// The option groups of `road` alone, every box left empty.
+RoadSection OptionsOnly(const RoadSection& road) {
+    RoadSection options;
+    options.slope = road.slope;
+    options.configuration = road.configuration;
+    options.shape = road.shape;
+    options.flare = road.flare;
+    return options;
+}
 
 class HandlersTest : public GuiTest {
 protected:
@@ -75,47 +105,36 @@ void ExpectParameters(const Parameters& p) {
 TEST_F(HandlersTest, CalculateWritesTheWorkedExamplesIntoForm2) {
     const struct {
         const char* name;
-        Form1Entry entry;
+        RoadSection road;
         Parameters shown;
     } cases[] = {
         {"straight, anchored: f = 0.057749271, LR 400 (60 mph, ADT 5000), LA 26-30",
-         {"5000",
-          "60",
-          "10",
-          "1",
-          "50",
-          "8",
-          "12",
-          "",
-          {"optFore", "Flare2", "optLane1", "optStr"}},
+         examples::Straight(),
          {"17.31624", true, "400", "26", "30", "170", "187", "137", "153"}},
         {"the same with No Flare rate",
-         {"5000",
-          "60",
-          "10",
-          "1",
-          "50",
-          "8",
-          "12",
-          "",
-          {"optFore", "Flare4", "optLane1", "optStr"}},
+         With(examples::Straight(), [](RoadSection& r) { r.flare = FlareOption::NoFlare; }),
          {"0", false, "400", "26", "30", "277", "293", "189", "210"}},
         {"unanchored at 45 mph: LR 245, LA 20-26",
-         {"5000", "45", "5", "1", "25", "6", "12", "", {"optFore", "Flare3", "optLane1", "optStr"}},
+         With(examples::Straight(),
+              [](RoadSection& r) {
+                  r.designSpeed = "45";
+                  r.slopeHorizontal = "5";
+                  r.transition = "25";
+                  r.barrierOffset = "6";
+                  r.flare = FlareOption::Unanchored;
+              }),
          {"9.97353", true, "245", "20", "26", "91", "109", "71", "88"}},
         {"no slope option: LA stays empty, round16((f x 50 - 8) / f) = -89",
-         {"5000", "60", "10", "1", "50", "8", "12", "", {"Flare2", "optLane1", "optStr"}},
+         With(examples::Straight(), [](RoadSection& r) { r.slope = SlopeKind::NoneChosen; }),
          {"17.31624", true, "400", "", "", "-89", "-89", "-58", "-58"}},
         {"curved at 39 mph, R 1000: no factor, the range 12-14 kept, arc lengths 45/57 and 29/38",
-         {"5000",
-          "39",
-          "10",
-          "1",
-          "50",
-          "6",
-          "12",
-          "1000",
-          {"optFore", "Flare2", "optLane1", "optCur"}},
+         With(examples::Straight(),
+              [](RoadSection& r) {
+                  r.designSpeed = "39";
+                  r.barrierOffset = "6";
+                  r.radius = "1000";
+                  r.shape = Shape::Curved;
+              }),
          {"0", false, "0", "12", "14", "45", "57", "29", "38"}},
     };
     for (const auto& c : cases) {
@@ -123,7 +142,7 @@ TEST_F(HandlersTest, CalculateWritesTheWorkedExamplesIntoForm2) {
         app::UnloadAllForms();
         app::ShowForm(FormId::Form1);
         messages.clear();
-        Enter(c.entry);
+        Enter(c.road);
         Click(app::TheForm1(), "Calculate");
         ExpectParameters(c.shown);
         messages.removeAll(kCurve); // shown by choosing "Curved"
@@ -135,7 +154,8 @@ TEST_F(HandlersTest, MultilaneDividedWritesZeroForOpposingTrafficAndNoConfigurat
     app::Form2& form2 = app::TheForm2();
     Type(form2, "txtXmin2", "11");
     Type(form2, "txtXmax2", "12");
-    Enter({"5000", "60", "10", "1", "50", "8", "12", "", {"optFore", "Flare2", "optStr"}});
+    Enter(With(examples::Straight(),
+               [](RoadSection& r) { r.configuration = Configuration::NoneChosen; }));
     Click(app::TheForm1(), "Calculate");
     EXPECT_EQ(TextOf(form2, "txtXmin1"), "170");
     EXPECT_EQ(TextOf(form2, "txtXmin2"), "11");
@@ -150,19 +170,18 @@ TEST_F(HandlersTest, MultilaneDividedWritesZeroForOpposingTrafficAndNoConfigurat
 // Xa 273 (272.898), Xo 222 (222.470), total 100 + 273 + 222 = 595; with
 // "Multilane Divided" Xo is "0" and the total 373.
 TEST_F(HandlersTest, TheFinalCalculationWritesForm3AndShowsIt) {
-    for (const auto& [configuration, Xo, total] :
-         {std::tuple{"optLane1", "222", "595"}, std::tuple{"optLane2", "0", "373"}}) {
-        SCOPED_TRACE(configuration);
+    for (const auto& [name, configuration, Xo, total] :
+         {std::tuple{"2 lane 2 way", Configuration::TwoLaneTwoWay, "222", "595"},
+          std::tuple{"multilane divided", Configuration::MultilaneDivided, "0", "373"}}) {
+        SCOPED_TRACE(name);
         app::UnloadAllForms();
         app::ShowForm(FormId::Form1);
-        Enter({"", "", "", "", "50", "2", "12", "", {"Flare2", "optStr", configuration}});
+        RoadSection road = FinalInputsOnly(examples::FinalStraight());
+        road.configuration = configuration;
+        Enter(road);
         Click(app::TheForm1(), "Forward");
-        app::Form2& form2 = app::TheForm2();
-        Type(form2, "txtFlare", "20.70708");
-        Type(form2, "txtLR", "475");
-        Type(form2, "txtLa", "30");
-        Type(form2, "txtLWA", "100");
-        Click(form2, "Command1");
+        Enter(examples::FinalParameters());
+        Click(app::TheForm2(), "Command1");
         app::Form3& form3 = app::TheForm3();
         EXPECT_TRUE(form3.isVisible());
         EXPECT_EQ(TextOf(form3, "txtKRV1"), "273");
@@ -178,7 +197,8 @@ TEST_F(HandlersTest, TheFinalCalculationWritesForm3AndShowsIt) {
 // closed.
 TEST_F(HandlersTest, TheFinalCalculationReadsTheFormsWithoutLoadingThem) {
     // Form2 through "Forward", no calculation: the empty flare rate fails at f.
-    Enter({"", "", "", "", "50", "2", "12", "", {"Flare2", "optStr"}});
+    Enter(With(FinalInputsOnly(examples::FinalStraight()),
+               [](RoadSection& r) { r.configuration = Configuration::NoneChosen; }));
     Click(app::TheForm1(), "Forward");
     app::Form2& form2 = app::TheForm2();
     Click(form2, "Command1");
@@ -188,10 +208,7 @@ TEST_F(HandlersTest, TheFinalCalculationReadsTheFormsWithoutLoadingThem) {
     // No configuration chosen: the Xo of a Form3 not yet loaded is empty, and
     // the total is W + Xa = 100 + 273 (the worked example).
     messages.clear();
-    Type(form2, "txtFlare", "20.70708");
-    Type(form2, "txtLR", "475");
-    Type(form2, "txtLa", "30");
-    Type(form2, "txtLWA", "100");
+    Enter(examples::FinalParameters());
     Click(form2, "Command1");
     EXPECT_TRUE(messages.isEmpty()) << messages.join(" | ").toStdString();
     app::Form3& form3 = app::TheForm3();
@@ -214,15 +231,7 @@ TEST_F(HandlersTest, TheFinalCalculationReadsTheFormsWithoutLoadingThem) {
 // "Calculate Length of Need" writes Form2 only: Form3 keeps the last final
 // results and its figure until its own buttons change them.
 TEST_F(HandlersTest, ANewCalculationLeavesForm3AsItWas) {
-    Enter({"5000",
-           "60",
-           "10",
-           "1",
-           "50",
-           "8",
-           "12",
-           "",
-           {"optFore", "Flare2", "optLane1", "optStr"}});
+    Enter(examples::Straight());
     Click(app::TheForm1(), "Calculate");
     Type(app::TheForm2(), "txtLa", "28");
     Type(app::TheForm2(), "txtLWA", "100");
@@ -246,8 +255,10 @@ TEST_F(HandlersTest, ANewCalculationLeavesForm3AsItWas) {
 TEST_F(HandlersTest, WarningsComeInTheirOrderAndTheCalculationGoesOn) {
     // 42 mph is no multiple of 5, and a 2:1 foreslope is too steep for an area
     // of concern at its toe: both warnings, then Form2 with an empty range.
-    Enter(
-        {"5000", "42", "2", "1", "50", "8", "12", "", {"optFore", "Flare2", "optLane1", "optStr"}});
+    Enter(With(examples::Straight(), [](RoadSection& r) {
+        r.designSpeed = "42";
+        r.slopeHorizontal = "2";
+    }));
     Click(app::TheForm1(), "Calculate");
     EXPECT_EQ(messages, QStringList({kMultiplesOf5, kSteepForeslope}));
     EXPECT_TRUE(app::TheForm2().isVisible());
@@ -258,15 +269,11 @@ TEST_F(HandlersTest, WarningsComeInTheirOrderAndTheCalculationGoesOn) {
 TEST_F(HandlersTest, TheCurveFactorMessageComesBeforeTheFailureOfAnEmptyRadius) {
     // At 50 mph an empty radius (R = 0) needs no correction factor, then the arc
     // geometry divides by R: the calculation stops before Form2 is loaded.
-    Enter({"5000",
-           "50",
-           "10",
-           "1",
-           "50",
-           "6",
-           "12",
-           "",
-           {"optFore", "Flare2", "optLane1", "optCur"}});
+    Enter(With(examples::Straight(), [](RoadSection& r) {
+        r.designSpeed = "50";
+        r.barrierOffset = "6";
+        r.shape = Shape::Curved;
+    }));
     messages.clear();
     Click(app::TheForm1(), "Calculate");
     EXPECT_EQ(messages, QStringList({kNoCorrection, Failure(design::Cause::RadiusZero)}));
@@ -276,8 +283,7 @@ TEST_F(HandlersTest, TheCurveFactorMessageComesBeforeTheFailureOfAnEmptyRadius) 
 TEST_F(HandlersTest, AFailedCalculationKeepsEverythingTypedAndTheProgramGoesOn) {
     app::Form1& form1 = app::TheForm1();
     Type(form1, "txtPro", "P-17");
-    Enter(
-        {"5000", "60", "", "1", "50", "8", "12", "", {"optFore", "Flare2", "optLane1", "optStr"}});
+    Enter(With(examples::Straight(), [](RoadSection& r) { r.slopeHorizontal.clear(); }));
     Click(form1, "Calculate");
     // H is empty: the slope V / H cannot be formed, before anything is loaded.
     EXPECT_EQ(messages, QStringList({Failure(design::Cause::SlopeHorizontalZero)}));
@@ -304,7 +310,11 @@ TEST_F(HandlersTest, AFailureAfterAWriteLeavesWhatWasWritten) {
     app::Form3& form3 = app::TheForm3();
     Type(form3, "txtKRV2", "222");
     Type(form3, "txtLOBN", "595");
-    Enter({"", "", "", "", "50", "6", "12", "12", {"optLane1", "optCur"}});
+    Enter(With(FinalInputsOnly(examples::FinalCurved()), [](RoadSection& r) {
+        r.barrierOffset = "6";
+        r.radius = "12";
+        r.flare = FlareOption::NoneChosen;
+    }));
     Click(app::TheForm1(), "Forward");
     Type(app::TheForm2(), "txtLa", "20");
     messages.clear();
@@ -353,8 +363,11 @@ TEST_F(HandlersTest, CurvedRevealsTheRadiusThenExplainsEveryTimeAndStraightHides
 
 TEST_F(HandlersTest, OptionsOfOneFrameExcludeEachOtherOnly) {
     app::Form1& form1 = app::TheForm1();
-    Enter({"", "", "", "", "", "", "", "", {"optFore", "optLane1", "optStr", "Flare2"}});
-    Enter({"", "", "", "", "", "", "", "", {"optBack", "Flare4"}});
+    Enter(OptionsOnly(examples::Straight()));
+    RoadSection other;
+    other.slope = SlopeKind::Backslope;
+    other.flare = FlareOption::NoFlare;
+    Enter(other);
     EXPECT_FALSE(form1.Chosen("optFore"));
     EXPECT_TRUE(form1.Chosen("optBack"));
     EXPECT_TRUE(form1.Chosen("optLane1"));
@@ -385,27 +398,60 @@ TEST_F(HandlersTest, SketchFigureFollowsTheSelectionTable) {
     using Shown = std::array<bool, 3>; // Picture3, Picture4, Picture5
     const struct {
         const char* name;
-        std::vector<const char*> options;
+        Configuration configuration;
+        Shape shape;
         Shown before;
         Shown after;
     } cases[] = {
-        {"curved, no configuration", {"optCur"}, {true, false, false}, {false, false, true}},
-        {"curved, 2 lane", {"optLane1", "optCur"}, {false, false, false}, {false, false, true}},
-        {"curved, multilane", {"optLane2", "optCur"}, {false, true, false}, {false, false, true}},
-        {"straight, 2 lane", {"optLane1", "optStr"}, {false, false, true}, {true, false, false}},
-        {"straight, multilane", {"optLane2", "optStr"}, {false, false, true}, {false, true, false}},
+        {"curved, no configuration",
+         Configuration::NoneChosen,
+         Shape::Curved,
+         {true, false, false},
+         {false, false, true}},
+        {"curved, 2 lane",
+         Configuration::TwoLaneTwoWay,
+         Shape::Curved,
+         {false, false, false},
+         {false, false, true}},
+        {"curved, multilane",
+         Configuration::MultilaneDivided,
+         Shape::Curved,
+         {false, true, false},
+         {false, false, true}},
+        {"straight, 2 lane",
+         Configuration::TwoLaneTwoWay,
+         Shape::Straight,
+         {false, false, true},
+         {true, false, false}},
+        {"straight, multilane",
+         Configuration::MultilaneDivided,
+         Shape::Straight,
+         {false, false, true},
+         {false, true, false}},
         {"straight, no configuration: unchanged",
-         {"optStr"},
+         Configuration::NoneChosen,
+         Shape::Straight,
          {false, true, false},
          {false, true, false}},
-        {"no shape: unchanged", {"optLane1"}, {false, false, true}, {false, false, true}},
-        {"nothing chosen: unchanged", {}, {false, false, false}, {false, false, false}},
+        {"no shape: unchanged",
+         Configuration::TwoLaneTwoWay,
+         Shape::NoneChosen,
+         {false, false, true},
+         {false, false, true}},
+        {"nothing chosen: unchanged",
+         Configuration::NoneChosen,
+         Shape::NoneChosen,
+         {false, false, false},
+         {false, false, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         app::UnloadAllForms();
         app::ShowForm(FormId::Form1);
-        Enter({"", "", "", "", "", "", "", "", c.options});
+        RoadSection options;
+        options.configuration = c.configuration;
+        options.shape = c.shape;
+        Enter(options);
         app::Form3& form3 = app::TheForm3();
         const char* pictures[] = {"Picture3", "Picture4", "Picture5"};
         for (int i = 0; i < 3; ++i)
@@ -424,10 +470,14 @@ TEST_F(HandlersTest, SketchFigureChangesWithTheOptionsAndNotWithAClosedForm1) {
     Click(form3, "cmdSketch"); // before any choice: nothing to show
     EXPECT_FALSE(IsShown(form3, "Picture5"));
 
-    Enter({"", "", "", "", "", "", "", "", {"optCur"}});
+    RoadSection options;
+    options.shape = Shape::Curved;
+    Enter(options);
     Click(form3, "cmdSketch");
     EXPECT_TRUE(IsShown(form3, "Picture5"));
-    Enter({"", "", "", "", "", "", "", "", {"optStr", "optLane2"}});
+    options.shape = Shape::Straight;
+    options.configuration = Configuration::MultilaneDivided;
+    Enter(options);
     EXPECT_TRUE(IsShown(form3, "Picture5")); // only the button changes it
     Click(form3, "cmdSketch");
     EXPECT_FALSE(IsShown(form3, "Picture5"));

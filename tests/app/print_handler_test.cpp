@@ -47,30 +47,9 @@ protected:
     // The straight worked example typed into the three forms, and its figure shown.
     static void FillStraightDesign() {
         const report::ReportData example = report_test::WorkedExample();
-        const design::RoadSection& road = example.road;
-        app::Form1& form1 = app::TheForm1();
-        for (const auto& [box, text] : {std::pair{"txtPro", example.projectNumber},
-                                        {"Text1", road.trafficVolume},
-                                        {"Text2", road.designSpeed},
-                                        {"Text3", road.slopeHorizontal},
-                                        {"Text6", road.slopeVertical},
-                                        {"Text4", road.transition},
-                                        {"Text5", road.barrierOffset},
-                                        {"Text7", road.laneWidth},
-                                        {"txtRad", road.radius}})
-            Type(form1, box, QString::fromStdString(text));
-        // Foreslope, 2 lane 2 way, straight, anchored.
-        for (const char* option : {"optFore", "optLane1", "optStr", "Flare2"})
-            Click(form1, option);
-        const design::DesignParameters& parameters = example.parameters;
-        app::Form2& form2 = app::TheForm2();
-        for (const auto& [box, text] : {std::pair{"txtFlare", parameters.flareRate},
-                                        {"txtLR", parameters.runoutLength},
-                                        {"txtLamin", parameters.lateralExtentMin},
-                                        {"txtLamax", parameters.lateralExtentMax},
-                                        {"txtLa", parameters.lateralExtent},
-                                        {"txtLWA", parameters.workArea}})
-            Type(form2, box, QString::fromStdString(text));
+        Type(app::TheForm1(), "txtPro", QString::fromStdString(example.projectNumber));
+        Enter(example.road);
+        Enter(example.parameters);
         app::Form3& form3 = app::TheForm3();
         for (const auto& [box, text] : {std::pair{"txtKRV1", example.lengths.adjacent},
                                         {"txtKRV2", example.lengths.opposing},
