@@ -5,9 +5,12 @@
 // calculations run, report.pdf with its printed page, and form3_Picture3/4/5.png
 // with each sketch figure shown.
 // Runs without a desktop (offscreen) unless a display is named.
+#include "gui_fixture.h"
+
 #include "app/forms.h"
 #include "app/print_handler.h"
 #include "app/runtime.h"
+#include "tests/design/worked_examples.h"
 #include "tests/report/answering_dialog.h"
 
 #include <QAbstractButton>
@@ -73,13 +76,10 @@ int main(int argc, char* argv[]) {
 
     // The straight-highway worked example, then the final calculation.
     app::Form1& form1 = app::TheForm1();
-    for (const auto& [box, text] :
-         {std::pair{"txtPro", "KRV-2026-01"}, std::pair{"Text1", "5000"}, std::pair{"Text2", "60"},
-          std::pair{"Text3", "10"}, std::pair{"Text6", "1"}, std::pair{"Text4", "50"},
-          std::pair{"Text5", "8"}, std::pair{"Text7", "12"}})
-        Type(form1, box, text);
-    for (const char* option : {"optFore", "optLane1", "optStr", "Flare2"})
-        Click(form1, option);
+    Type(form1, "txtPro", "KRV-2026-01");
+    GuiTest::Enter(design::examples::Straight());
+    if (::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed())
+        ++failures; // a box or option missing: the pictures would not show the example
     Click(form1, "Calculate");
     Type(app::TheForm2(), "txtLa", "28");
     Type(app::TheForm2(), "txtLWA", "100");
