@@ -287,41 +287,53 @@ std::size_t PlainText(double value, int digits, char* out) {
     const double a = std::fabs(value);
     if (!(a >= 1e-4 && a < kPowersOfTen[digits]))
         return 0;
-    int X = -4; // decimal exponent of the leading digit
-    while (X + 1 < digits && a >= kPowersOfTen[X + 1 + 4] * 1e-4)
-        ++X;
+    // The decimal exponent of the leading digit. A slip at a power of ten shows
+    // below as a rounded integer with one digit too many or too few.
+    int X = -4;
+    if (a >= 1) {
+        X = 0;
+        while (X + 1 < digits && a >= kPowersOfTen[X + 1])
+            ++X;
+    } else {
+        while (X + 1 < 0 && a >= kPowersOfTen[X + 1 + 4] * 1e-4)
+            ++X;
+    }
     const int decimals = digits - 1 - X; // 0 .. digits + 3
     const double scaled = a * kPowersOfTen[decimals];
     const auto whole = static_cast<std::uint64_t>(scaled);
     const double fraction = scaled - static_cast<double>(whole);
     if (std::fabs(fraction - 0.5) <= scaled * 0x1p-50)
         return 0;
-    const std::uint64_t m = whole + (fraction > 0.5 ? 1 : 0);
+    std::uint64_t m = whole + (fraction > 0.5 ? 1 : 0);
     const auto low = static_cast<std::uint64_t>(kPowersOfTen[digits - 1]);
     if (m < low || m >= low * 10)
         return 0; // rounded to another leading digit
 
+    // Trailing zeros of the fraction go before writing: 20.8 to 15 digits is 208
+    // with one decimal, not 208000000000000 with thirteen.
+    int shown = decimals;
+    while (shown >= 4 && m % 10000 == 0)
+        m /= 10000, shown -= 4;
+    while (shown > 0 && m % 10 == 0)
+        m /= 10, --shown;
     char digitText[24];
     const int count =
         static_cast<int>(std::to_chars(digitText, digitText + sizeof digitText, m).ptr - digitText);
-    int kept = count;
-    while (kept > count - decimals && digitText[kept - 1] == '0')
-        --kept; // trailing zeros of the fraction
     char* p = out;
     if (value < 0)
         *p++ = '-';
-    const int integerDigits = count - decimals;
+    const int integerDigits = count - shown;
     if (integerDigits <= 0) {
         *p++ = '0';
         *p++ = '.';
         for (int z = 0; z < -integerDigits; ++z)
             *p++ = '0';
-        p = std::copy(digitText, digitText + kept, p);
+        p = std::copy(digitText, digitText + count, p);
     } else {
-        p = std::copy(digitText, digitText + std::min(kept, integerDigits), p);
-        if (kept > integerDigits) {
+        p = std::copy(digitText, digitText + integerDigits, p);
+        if (count > integerDigits) {
             *p++ = '.';
-            p = std::copy(digitText + integerDigits, digitText + kept, p);
+            p = std::copy(digitText + integerDigits, digitText + count, p);
         }
     }
     return static_cast<std::size_t>(p - out);
