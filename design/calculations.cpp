@@ -10,7 +10,7 @@
 #include "design/speed_warning.h"
 
 #include <cstdint>
-#include <utility>
+#include <string_view>
 
 namespace design {
 
@@ -22,12 +22,33 @@ namespace {
 constexpr std::size_t kMostRangeEffects = 17;
 constexpr std::size_t kMostFinalEffects = 5;
 
-// Appends a write into `box`, built in place in the list.
-void Write(Effects& out, Box box, std::string text) {
+// Effects are built in place in the list, their texts written straight into it.
+Effect& Append(Effects& out, Effect::Kind kind) {
     Effect& e = out.emplace_back();
-    e.kind = Effect::Kind::Write;
-    e.box = box;
-    e.text = std::move(text);
+    e.kind = kind;
+    return e;
+}
+
+void Warn(Effects& out, Warning warning) {
+    Append(out, Effect::Kind::Warn).warning = warning;
+}
+
+void Load(Effects& out, FormId form) {
+    Append(out, Effect::Kind::Load).form = form;
+}
+
+void Show(Effects& out, FormId form) {
+    Append(out, Effect::Kind::Show).form = form;
+}
+
+void SetVisible(Effects& out, Toggle toggle, bool visible) {
+    Effect& e = Append(out, Effect::Kind::SetVisible);
+    e.toggle = toggle;
+    e.visible = visible;
+}
+
+void Write(Effects& out, Box box, std::string_view text) {
+    out.emplace_back(box, text);
 }
 
 // Minimum and maximum lengths of need for one traffic direction (ft).
@@ -52,7 +73,7 @@ void LengthOfNeed(const RoadSection& road, Effects& out) {
     std::int16_t LR = RunoutLength(Vd, ADT);
 
     if (auto warning = SpeedWarning(Vd))
-        out.push_back(WarnEffect(*warning));
+        Warn(out, *warning);
 
     MaybeEmpty LAmin, LAmax;
     if (road.slope != SlopeKind::NoneChosen) {
@@ -60,7 +81,7 @@ void LengthOfNeed(const RoadSection& road, Effects& out) {
                                            ? ForeslopeClearZone(s, Vd, ADT)
                                            : BackslopeClearZone(s, Vd, ADT);
         if (lookup.warning)
-            out.push_back(WarnEffect(*lookup.warning));
+            Warn(out, *lookup.warning);
         if (lookup.range) {
             LAmin = lookup.range->min;
             LAmax = lookup.range->max;
@@ -82,7 +103,7 @@ void LengthOfNeed(const RoadSection& road, Effects& out) {
         const double R = Read(road.radius, Cause::RadiusTooLarge);
         const CurveCorrection correction = CurveCorrectionFactor(Vd, R);
         if (correction.warning)
-            out.push_back(WarnEffect(*correction.warning));
+            Warn(out, *correction.warning);
         // Only a factor widens the clear zone. A curve that needs no correction, or a
         // speed below the correction table, keeps the range the tables gave; above
         // 70 mph the curve has no factor to apply and the range counts as 0.
@@ -106,19 +127,19 @@ void LengthOfNeed(const RoadSection& road, Effects& out) {
         LR = 0;
     }
 
-    out.push_back(LoadEffect(FormId::Form2));
+    Load(out, FormId::Form2);
 
     if (curved || road.flare == FlareOption::NoFlare) {
         Write(out, Box::FlareRate, "0");
-        out.push_back(SetVisibleEffect(Toggle::FlareRateSlash, false));
-        out.push_back(SetVisibleEffect(Toggle::FlareRateOne, false));
+        SetVisible(out, Toggle::FlareRateSlash, false);
+        SetVisible(out, Toggle::FlareRateOne, false);
     } else {
         // Shown as a:1, a = 1 / f; f is 0 only when no flare option is chosen.
         const float a = Single(Divide(1.0, f, Cause::NoFlareOption, Cause::FlareRateOutOfRange),
                                Cause::FlareRateOutOfRange);
-        Write(out, Box::FlareRate, SingleText(a));
-        out.push_back(SetVisibleEffect(Toggle::FlareRateSlash, true));
-        out.push_back(SetVisibleEffect(Toggle::FlareRateOne, true));
+        Write(out, Box::FlareRate, SingleChars(a).view());
+        SetVisible(out, Toggle::FlareRateSlash, true);
+        SetVisible(out, Toggle::FlareRateOne, true);
     }
 
     switch (road.configuration) {
@@ -127,19 +148,19 @@ void LengthOfNeed(const RoadSection& road, Effects& out) {
         Write(out, Box::OpposingMax, "0");
         break;
     case Configuration::TwoLaneTwoWay:
-        Write(out, Box::OpposingMin, IntegerText(opposing.Xmin));
-        Write(out, Box::OpposingMax, IntegerText(opposing.Xmax));
+        Write(out, Box::OpposingMin, IntegerChars(opposing.Xmin).view());
+        Write(out, Box::OpposingMax, IntegerChars(opposing.Xmax).view());
         break;
     case Configuration::NoneChosen:
         break; // the opposing boxes keep their text
     }
 
-    Write(out, Box::RunoutLength, IntegerText(LR));
-    Write(out, Box::LateralExtentMin, ValueText(LAmin));
-    Write(out, Box::LateralExtentMax, ValueText(LAmax));
-    Write(out, Box::AdjacentMin, IntegerText(adjacent.Xmin));
-    Write(out, Box::AdjacentMax, IntegerText(adjacent.Xmax));
-    out.push_back(ShowEffect(FormId::Form2));
+    Write(out, Box::RunoutLength, IntegerChars(LR).view());
+    Write(out, Box::LateralExtentMin, ValueChars(LAmin).view());
+    Write(out, Box::LateralExtentMax, ValueChars(LAmax).view());
+    Write(out, Box::AdjacentMin, IntegerChars(adjacent.Xmin).view());
+    Write(out, Box::AdjacentMax, IntegerChars(adjacent.Xmax).view());
+    Show(out, FormId::Form2);
 }
 
 // The body of "Calculate The Final Length of Need", appending as it goes.
@@ -173,7 +194,7 @@ void FinalLengthOfNeed(const RoadSection& road, const DesignParameters& paramete
                                   Cause::ChosenLateralExtentZero, kStraight);
         Xo = StraightLengthOfNeed(LAo, f, L1, L2o, LR, Cause::RunoutLengthTextZero,
                                   Cause::ChosenLateralExtentZero, kStraight);
-        Write(out, Box::AdjacentLengthOfNeed, IntegerText(Xa));
+        Write(out, Box::AdjacentLengthOfNeed, IntegerChars(Xa).view());
     } else if (road.shape == Shape::Curved) {
         constexpr Cause kCurved = Cause::CurvedFinalOutOfRange;
         const double R = Read(road.radius, Cause::RadiusTooLarge);
@@ -183,7 +204,7 @@ void FinalLengthOfNeed(const RoadSection& road, const DesignParameters& paramete
         const double rb = Finite(R + L2, kCurved);
         const double ra = Finite(R + LA, kCurved);
         Xa = ArcLengthOfNeed(R, rb, ra, Cause::RadiusZero, kCurved);
-        Write(out, Box::AdjacentLengthOfNeed, IntegerText(Xa));
+        Write(out, Box::AdjacentLengthOfNeed, IntegerChars(Xa).view());
         Xo =
             ArcLengthOfNeed(Finite(R - L3, kCurved), rb, ra, Cause::RadiusEqualsLaneWidth, kCurved);
     }
@@ -197,7 +218,7 @@ void FinalLengthOfNeed(const RoadSection& road, const DesignParameters& paramete
             Write(out, Box::OpposingLengthOfNeed, "0");
             break;
         case Configuration::TwoLaneTwoWay:
-            Write(out, Box::OpposingLengthOfNeed, IntegerText(Xo));
+            Write(out, Box::OpposingLengthOfNeed, IntegerChars(Xo).view());
             X2 = Xo;
             break;
         case Configuration::NoneChosen:
@@ -205,11 +226,11 @@ void FinalLengthOfNeed(const RoadSection& road, const DesignParameters& paramete
             break;
         }
         const double total = Finite(W + (Xa + X2), Cause::TotalOutOfRange);
-        Write(out, Box::TotalLength, DoubleText(total));
+        Write(out, Box::TotalLength, DoubleChars(total).view());
     }
 
-    out.push_back(LoadEffect(FormId::Form3));
-    out.push_back(ShowEffect(FormId::Form3));
+    Load(out, FormId::Form3);
+    Show(out, FormId::Form3);
 }
 
 } // namespace
@@ -220,7 +241,7 @@ Effects CalculateLengthOfNeed(const RoadSection& road) {
     try {
         LengthOfNeed(road, out);
     } catch (const Failure& failure) {
-        out.push_back(FailEffect(failure.cause));
+        Append(out, Effect::Kind::Fail).cause = failure.cause;
     }
     return out;
 }
@@ -232,7 +253,7 @@ Effects CalculateFinalLengthOfNeed(const RoadSection& road, const DesignParamete
     try {
         FinalLengthOfNeed(road, parameters, kept, out);
     } catch (const Failure& failure) {
-        out.push_back(FailEffect(failure.cause));
+        Append(out, Effect::Kind::Fail).cause = failure.cause;
     }
     return out;
 }

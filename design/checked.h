@@ -7,7 +7,9 @@
 // into a Fail action; the rules that throw say so in their headers.
 
 #include "design/failure.h"
+#include "design/numbers.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -17,21 +19,51 @@ struct Failure {
     Cause cause;
 };
 
+// Out of line and cold: the checks below inline into the rules, and only a
+// failing one pays for the throw.
 [[noreturn]] void Fail(Cause cause);
 
 // The value itself, unless it is an infinity or NaN.
-double Finite(double value, Cause cause);
+inline double Finite(double value, Cause cause) {
+    if (!std::isfinite(value))
+        Fail(cause);
+    return value;
+}
 
 // numerator / denominator; a zero denominator (0 / 0 included) fails with
 // `whenZero`, a quotient beyond the double range with `whenOverflow`.
-double Divide(double numerator, double denominator, Cause whenZero, Cause whenOverflow);
+inline double Divide(double numerator, double denominator, Cause whenZero, Cause whenOverflow) {
+    if (denominator == 0)
+        Fail(whenZero);
+    return Finite(numerator / denominator, whenOverflow);
+}
 
-double SquareRoot(double value, Cause whenNegative);
+inline double SquareRoot(double value, Cause whenNegative) {
+    if (value < 0)
+        Fail(whenNegative);
+    return std::sqrt(value);
+}
 
 // A box's text by the numeric-prefix reading; `whenTooLarge` names the box.
-double Read(std::string_view text, Cause whenTooLarge);
+inline double Read(std::string_view text, Cause whenTooLarge) {
+    const auto value = ParseNumber(text);
+    if (!value)
+        Fail(whenTooLarge);
+    return *value;
+}
 
-std::int16_t Round16(double value, Cause whenOutOfRange);
-float Single(double value, Cause whenOutOfRange);
+inline std::int16_t Round16(double value, Cause whenOutOfRange) {
+    const auto rounded = RoundToInt16(value);
+    if (!rounded)
+        Fail(whenOutOfRange);
+    return *rounded;
+}
+
+inline float Single(double value, Cause whenOutOfRange) {
+    const auto single = ToSingle(value);
+    if (!single)
+        Fail(whenOutOfRange);
+    return *single;
+}
 
 } // namespace design

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What a calculation does to the forms, in the order it does it. A calculation
@@ -53,6 +54,10 @@ struct Effect {
     Toggle toggle{};
     bool visible = false;
     Cause cause{};
+
+    Effect() = default;
+    // A write, its text built straight into the effect.
+    Effect(Box box, std::string_view text) : text(text), kind(Kind::Write), box(box) {}
 
     bool operator==(const Effect& other) const;
 };

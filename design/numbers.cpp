@@ -1,7 +1,6 @@
 #include "design/numbers.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -113,9 +112,45 @@ private:
     std::string large_;
 };
 
+// The text of nearly every box: an optional minus, then 1 to 15 digits with at
+// most one point among them, and nothing else. The digits form an integer that
+// a double holds exactly, and the point one division by an exact power of ten:
+// the same single rounding the full reading below makes. False for any other
+// text, which the full reading then takes.
+bool ReadPlainDecimal(std::string_view text, double& value) {
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        ++i;
+    std::uint64_t digits = 0;
+    int count = 0, decimals = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            decimals += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || count > 15)
+        return false;
+    const double m = static_cast<double>(digits);
+    const double v = decimals == 0 ? m : m / kPowersOfTen[decimals];
+    value = negative ? -v : v;
+    return true;
+}
+
 } // namespace
 
 std::optional<double> ParseNumber(std::string_view text) {
+    if (double value; ReadPlainDecimal(text, value))
+        return value;
+
     // The next character that is not skipped, or NUL at the end.
     std::size_t i = 0;
     auto next = [&]() -> char {
@@ -233,19 +268,6 @@ std::optional<double> ParseNumber(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::optional<float> ToSingle(double value) {
-    // Doubles below 2^128 - 2^103 round to at most FLT_MAX; from there on they
-    // would round to infinity. Converting them is undefined, so clamp first.
-    constexpr double kBeyondSingle = 0x1.ffffffp127;
-    if (!(std::fabs(value) < kBeyondSingle))
-        return std::nullopt;
-    if (value > FLT_MAX)
-        return FLT_MAX;
-    if (value < -FLT_MAX)
-        return -FLT_MAX;
-    return static_cast<float>(value);
-}
-
 double NumberOf(const MaybeEmpty& value) {
     return value ? *value : 0.0;
 }
@@ -265,41 +287,53 @@ std::size_t PlainText(double value, int digits, char* out) {
     const double a = std::fabs(value);
     if (!(a >= 1e-4 && a < kPowersOfTen[digits]))
         return 0;
-    int X = -4; // decimal exponent of the leading digit
-    while (X + 1 < digits && a >= kPowersOfTen[X + 1 + 4] * 1e-4)
-        ++X;
+    // The decimal exponent of the leading digit. A slip at a power of ten shows
+    // below as a rounded integer with one digit too many or too few.
+    int X = -4;
+    if (a >= 1) {
+        X = 0;
+        while (X + 1 < digits && a >= kPowersOfTen[X + 1])
+            ++X;
+    } else {
+        while (X + 1 < 0 && a >= kPowersOfTen[X + 1 + 4] * 1e-4)
+            ++X;
+    }
     const int decimals = digits - 1 - X; // 0 .. digits + 3
     const double scaled = a * kPowersOfTen[decimals];
     const auto whole = static_cast<std::uint64_t>(scaled);
     const double fraction = scaled - static_cast<double>(whole);
     if (std::fabs(fraction - 0.5) <= scaled * 0x1p-50)
         return 0;
-    const std::uint64_t m = whole + (fraction > 0.5 ? 1 : 0);
+    std::uint64_t m = whole + (fraction > 0.5 ? 1 : 0);
     const auto low = static_cast<std::uint64_t>(kPowersOfTen[digits - 1]);
     if (m < low || m >= low * 10)
         return 0; // rounded to another leading digit
 
+    // Trailing zeros of the fraction go before writing: 20.8 to 15 digits is 208
+    // with one decimal, not 208000000000000 with thirteen.
+    int shown = decimals;
+    while (shown >= 4 && m % 10000 == 0)
+        m /= 10000, shown -= 4;
+    while (shown > 0 && m % 10 == 0)
+        m /= 10, --shown;
     char digitText[24];
     const int count =
         static_cast<int>(std::to_chars(digitText, digitText + sizeof digitText, m).ptr - digitText);
-    int kept = count;
-    while (kept > count - decimals && digitText[kept - 1] == '0')
-        --kept; // trailing zeros of the fraction
     char* p = out;
     if (value < 0)
         *p++ = '-';
-    const int integerDigits = count - decimals;
+    const int integerDigits = count - shown;
     if (integerDigits <= 0) {
         *p++ = '0';
         *p++ = '.';
         for (int z = 0; z < -integerDigits; ++z)
             *p++ = '0';
-        p = std::copy(digitText, digitText + kept, p);
+        p = std::copy(digitText, digitText + count, p);
     } else {
-        p = std::copy(digitText, digitText + std::min(kept, integerDigits), p);
-        if (kept > integerDigits) {
+        p = std::copy(digitText, digitText + integerDigits, p);
+        if (count > integerDigits) {
             *p++ = '.';
-            p = std::copy(digitText + integerDigits, digitText + kept, p);
+            p = std::copy(digitText + integerDigits, digitText + count, p);
         }
     }
     return static_cast<std::size_t>(p - out);
@@ -308,66 +342,91 @@ std::size_t PlainText(double value, int digits, char* out) {
 // Up to `digits` significant digits, trailing zeros and a bare point dropped;
 // exponent form ("1.5E+20", "2.5E-07") outside the plain range, which reads back
 // through ParseNumber.
-std::string SignificantText(double value, int digits) {
-    if (value == 0)
-        return "0"; // also -0
-    char buffer[64];
+ShortText SignificantChars(double value, int digits) {
+    ShortText text;
+    char* const out = text.chars;
+    if (value == 0) {
+        out[0] = '0'; // also -0
+        text.size = 1;
+        return text;
+    }
     // Whole feet, the common case, need no rounding to `digits`: below 10^digits
     // the general form writes them as plain integers.
     if (std::fabs(value) < kPowersOfTen[digits]) {
         const long long whole = static_cast<long long>(value);
         if (static_cast<double>(whole) == value) {
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, whole);
-            return std::string(buffer, result.ptr);
+            text.size = static_cast<std::size_t>(
+                std::to_chars(out, out + sizeof text.chars, whole).ptr - out);
+            return text;
         }
     }
-    if (const std::size_t length = PlainText(value, digits, buffer))
-        return std::string(buffer, length);
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-    std::string text(buffer, result.ptr);
-    std::size_t e = text.find('e');
-    if (e != std::string::npos)
-        text[e] = 'E';
-    else
-        e = text.size();
+    if ((text.size = PlainText(value, digits, out)) != 0)
+        return text;
+    text.size = static_cast<std::size_t>(
+        std::to_chars(out, out + sizeof text.chars, value, std::chars_format::general, digits).ptr -
+        out);
+    std::replace(out, out + text.size, 'e', 'E');
 
     // At the top of the double range the rounded digits can lie beyond it
     // (DBL_MAX to 15 digits is 1.79769313486232E+308): such a text could not be
     // read back, so the last digit goes down by one unit instead.
-    if (std::fabs(value) > 1.7976931348623e308 && !ParseNumber(text)) {
+    if (std::fabs(value) > 1.7976931348623e308 && !ParseNumber(text.view())) {
+        std::string lowered(text.view());
+        std::size_t e = lowered.find('E');
+        if (e == std::string::npos)
+            e = lowered.size();
         std::size_t i = e;
         while (i-- > 0) {
-            if (text[i] == '.')
+            if (lowered[i] == '.')
                 continue;
-            if (text[i] > '0') {
-                --text[i];
+            if (lowered[i] > '0') {
+                --lowered[i];
                 break;
             }
-            text[i] = '9';
+            lowered[i] = '9';
         }
-        while (e > 0 && text.find('.') < e && (text[e - 1] == '0' || text[e - 1] == '.'))
-            text.erase(--e, 1);
+        while (e > 0 && lowered.find('.') < e && (lowered[e - 1] == '0' || lowered[e - 1] == '.'))
+            lowered.erase(--e, 1);
+        text.size = lowered.copy(out, sizeof text.chars);
     }
     return text;
 }
 
 } // namespace
 
+ShortText IntegerChars(std::int16_t value) {
+    ShortText text;
+    text.size = static_cast<std::size_t>(
+        std::to_chars(text.chars, text.chars + sizeof text.chars, value).ptr - text.chars);
+    return text;
+}
+
+ShortText SingleChars(float value) {
+    return SignificantChars(value, 7);
+}
+
+ShortText DoubleChars(double value) {
+    return SignificantChars(value, 15);
+}
+
+ShortText ValueChars(const MaybeEmpty& value) {
+    return value ? DoubleChars(*value) : ShortText{};
+}
+
 std::string IntegerText(std::int16_t value) {
-    return std::to_string(value);
+    return std::string(IntegerChars(value).view());
 }
 
 std::string SingleText(float value) {
-    return SignificantText(value, 7);
+    return std::string(SingleChars(value).view());
 }
 
 std::string DoubleText(double value) {
-    return SignificantText(value, 15);
+    return std::string(DoubleChars(value).view());
 }
 
 std::string ValueText(const MaybeEmpty& value) {
-    return value ? DoubleText(*value) : std::string();
+    return std::string(ValueChars(value).view());
 }
 
 } // namespace design

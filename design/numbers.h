@@ -4,6 +4,8 @@
 // read, how results are rounded to whole feet, single precision for the flare
 // rate, values that may stay empty, and how numbers are written back as text.
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,7 +39,18 @@ inline std::optional<std::int16_t> RoundToInt16(double value) {
 
 // Rounds to the nearest single-precision value; no value when it lies beyond
 // the single range (or is NaN).
-std::optional<float> ToSingle(double value);
+inline std::optional<float> ToSingle(double value) {
+    // Doubles below 2^128 - 2^103 round to at most FLT_MAX; from there on they
+    // would round to infinity. Converting them is undefined, so clamp first.
+    constexpr double kBeyondSingle = 0x1.ffffffp127;
+    if (!(std::fabs(value) < kBeyondSingle))
+        return std::nullopt;
+    if (value > FLT_MAX)
+        return FLT_MAX;
+    if (value < -FLT_MAX)
+        return -FLT_MAX;
+    return static_cast<float>(value);
+}
 
 // A lateral extent or a curve factor that no table or formula may have set.
 using MaybeEmpty = std::optional<double>;
@@ -53,5 +66,17 @@ std::string IntegerText(std::int16_t value);
 std::string SingleText(float value);  // 7 significant digits
 std::string DoubleText(double value); // 15 significant digits, never beyond the double range
 std::string ValueText(const MaybeEmpty& value); // empty text for an empty value
+
+// The same text forms on the stack, for a caller that copies each once to where
+// it is kept. The longest, a negative 15-digit exponent form, has 22 characters.
+struct ShortText {
+    char chars[24];
+    std::size_t size = 0;
+    std::string_view view() const { return {chars, size}; }
+};
+ShortText IntegerChars(std::int16_t value);
+ShortText SingleChars(float value);
+ShortText DoubleChars(double value);
+ShortText ValueChars(const MaybeEmpty& value);
 
 } // namespace design

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -89,6 +90,38 @@ TEST(NumericPrefix, NumberBeyondDoubleRangeHasNoValue) {
                                  "&H" + std::string(300, 'F')};
     for (const std::string& text : texts)
         EXPECT_FALSE(ParseNumber(text)) << text;
+}
+
+// Plain decimals (digits, one point, a leading minus) take a short cut; a
+// leading blank sends the same number through the full reading, and both must
+// give the correctly rounded value that strtod gives.
+TEST(NumericPrefix, PlainDecimalsReadAsTheFullReadingDoes) {
+    const char* texts[] = {
+        "5000",
+        "-75",
+        "20.70708",
+        "0.1",
+        ".5",
+        "5.",
+        "-0",
+        "007.250",
+        "999999999999999",   // 15 digits: the most the short cut takes
+        "9007199254740993",  // 16 digits, 2^53 + 1: rounds to even
+        "0.000000000000001", // 1e-15
+        "1.23456789012345",
+        "12345678.9012345678", // beyond 15 digits
+    };
+    for (const char* text : texts) {
+        const auto plain = ParseNumber(text);
+        const auto full = ParseNumber(std::string(" ") + text);
+        ASSERT_TRUE(plain && full) << text;
+        EXPECT_EQ(*plain, std::strtod(text, nullptr)) << text;
+        EXPECT_EQ(std::signbit(*plain), std::signbit(*full)) << text;
+        EXPECT_EQ(*plain, *full) << text;
+    }
+    // Not a number at all: a bare sign or point reads 0, as the full reading says.
+    for (const char* text : {"-", ".", "-.", "1.2.3", ""})
+        EXPECT_EQ(ParseNumber(text), ParseNumber(std::string(" ") + text)) << text;
 }
 
 TEST(RoundToInt16, RoundsHalfToEvenWithinSixteenBits) {
