@@ -27,7 +27,7 @@ std::optional<double> ParseNumber(std::string_view text);
 inline std::optional<std::int16_t> RoundToInt16(double value) {
     if (!(value >= -32768.5 && value < 32767.5))
         return std::nullopt;
-    // Below 2^15 the part after the integer is exact; halfway goes to even.
+    // Below 2^15 the fraction left after the whole feet is exact; halfway goes to even.
     int whole = static_cast<int>(value); // toward zero
     const double rest = value - whole;
     if (rest > 0.5 || (rest == 0.5 && whole % 2 != 0))
