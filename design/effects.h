@@ -47,7 +47,7 @@ struct Effect {
     // The text first and one byte for each of the rest: a whole list fits the
     // allocator's small, fast sizes.
     std::string text;
-    Kind kind;
+    Kind kind{};
     Warning warning{};
     FormId form{};
     Box box{};
