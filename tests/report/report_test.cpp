@@ -1,4 +1,3 @@
-#include "app/runtime.h"
 #include "report/printer_dialog.h"
 #include "report/report.h"
 #include "tests/report/answering_dialog.h"
@@ -736,13 +735,3 @@ TEST_F(ReportTest, QtPrinterDialogWithoutAPrinterPrintsToAPdfInTheHomeFolder) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // The page as the program prints it: under the application's style and font.
-    app::InitApplication(app);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

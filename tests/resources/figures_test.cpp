@@ -2,7 +2,6 @@
 // expected position is where the figure of that road type places the element, in pixels
 // from the figure's top-left corner, allowing 3 pixels either way; the sizes are the
 // figures' pixel sizes and their natural sizes at 96 pixels per inch.
-#include "app/runtime.h"
 #include "resources/figures.h"
 
 #include <QApplication>
@@ -541,14 +540,4 @@ TEST(Figures, LetteringTakesNothingFromTheApplicationFont) {
     for (size_t i = 0; i < std::size(kAllSketches); ++i)
         EXPECT_EQ(figures::Render(kAllSketches[i]), asTheProgramSetsUp[i]) << "figure " << i;
     QApplication::setFont(programFont);
-}
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // Drawn as in the program: under its style and its application font.
-    app::InitApplication(app);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

@@ -19,7 +19,8 @@ void Filter(QtMsgType type, const QMessageLogContext& context, const QString& te
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // The forms need a GUI application; without a desktop they draw offscreen.
+    // The forms, the page and the figures are tested under the application as the
+    // program sets it up (style, fonts); without a desktop they draw offscreen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qtHandler = qInstallMessageHandler(Filter);
